@@ -1,0 +1,3 @@
+#include "app/nif_main.h"
+
+TfNIFMain::TfNIFMain(QWidget* parent) : QWidget(parent) {}

@@ -1,0 +1,8 @@
+#include "app/nif_main.h"
+
+#include <gtest/gtest.h>
+
+TEST(MainWindow, CanBeCreated)
+{
+    TfNIFMain window;
+}
