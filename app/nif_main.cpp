@@ -1,3 +1,102 @@
 #include "app/nif_main.h"
 
-TfNIFMain::TfNIFMain(QWidget* parent) : QWidget(parent) {}
+#include "app/app_pictures.h"
+#include "app/app_texts.h"
+#include "app/clickable_widgets.h"
+#include "platform/ui/handler_guard.h"
+#include "platform/ui/ui_effects.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTabWidget>
+
+TfNIFMain::TfNIFMain(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("fNIFMain"));
+    setWindowTitle(kApplicationTitle + QStringLiteral(" (") + kApplicationVersion + ')');
+    setWindowIcon(programIcon());
+    resize(781, 532);
+    buildPages();
+    connectHandlers();
+}
+
+TfNIFMain::~TfNIFMain() = default;
+
+void TfNIFMain::connectHandlers()
+{
+    connect(btClose, &QPushButton::clicked, this, guardedSlot(this, &TfNIFMain::btCloseClick));
+    connect(imLogoMoravel, &PictureBox::clicked, this,
+            guardedSlot(this, &TfNIFMain::imLogoMoravelClick));
+    connect(Label34, &LinkLabel::clicked, this, guardedSlot(this, &TfNIFMain::imLogoMoravelClick));
+    connect(lEmail, &LinkLabel::clicked, this, guardedSlot(this, &TfNIFMain::lEmailClick));
+    connect(ePais, &QLineEdit::textChanged, this, guardedSlot(this, &TfNIFMain::ePaisChange));
+    connect(eNIF, &QLineEdit::textChanged, this, guardedSlot(this, &TfNIFMain::eNIFChange));
+    connect(eNSS, &QLineEdit::textChanged, this, guardedSlot(this, &TfNIFMain::eNSSChange));
+    connect(btVNCB, &QPushButton::clicked, this, guardedSlot(this, &TfNIFMain::btVNCBClick));
+}
+
+void TfNIFMain::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous())
+        return;
+    if (!shownBefore_)
+        centreOnScreen();
+    shownBefore_ = true;
+    runGuarded([this] { FormShow(); });
+}
+
+void TfNIFMain::centreOnScreen()
+{
+    const QRect available = screen()->availableGeometry();
+    QRect frame = frameGeometry();
+    frame.moveCenter(available.center());
+    move(frame.topLeft());
+}
+
+void TfNIFMain::FormShow()
+{
+    ePais->setText(QStringLiteral("ES"));
+    for (QLabel* verdict : {lVNif, lVNSS, lVNCB, lIBAN})
+        verdict->clear();
+}
+
+void TfNIFMain::btCloseClick()
+{
+    close();
+}
+
+namespace {
+// The desktop opens the target; when it cannot, the message names the whole target in quotes.
+void openWithDesktop(const QString& target, const QString& failureLead)
+{
+    if (!uiEffects().openDocument(target))
+        uiEffects().showMessage(failureLead + QStringLiteral("\"") + target + '"');
+}
+} // namespace
+
+void TfNIFMain::imLogoMoravelClick()
+{
+    openWithDesktop(kMakerWebAddress, QStringLiteral("Error al mostrar: "));
+}
+
+void TfNIFMain::lEmailClick()
+{
+    openWithDesktop(QStringLiteral("mailto:") + kMakerEmail,
+                    QStringLiteral("Error al enviar email a: "));
+}
+
+void TfNIFMain::ePaisChange()
+{
+    // The member-state lookup of the reference table comes first, once that table exists.
+    eNIFChange();
+}
+
+void TfNIFMain::eNIFChange() {}
+
+void TfNIFMain::eNSSChange() {}
+
+void TfNIFMain::btVNCBClick() {}

@@ -22,7 +22,8 @@ FormatSettings FormatSettings::fromLocale(const QLocale& locale)
 {
     FormatSettings s;
     s.decimalSeparator = locale.decimalPoint().at(0);
-    s.thousandSeparator = locale.groupSeparator().isEmpty() ? QChar(' ') : locale.groupSeparator().at(0);
+    s.thousandSeparator =
+        locale.groupSeparator().isEmpty() ? QChar(' ') : locale.groupSeparator().at(0);
     s.shortDateFormat = locale.dateFormat(QLocale::ShortFormat);
     s.dateSeparator = dateSeparatorOf(s.shortDateFormat);
     return s;

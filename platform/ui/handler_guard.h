@@ -7,8 +7,7 @@
 void runGuarded(const std::function<void()>& handler);
 
 // A slot that runs a member handler inside the guard, for connect().
-template <class Window>
-auto guardedSlot(Window* window, void (Window::*handler)())
+template <class Window> auto guardedSlot(Window* window, void (Window::*handler)())
 {
     return [window, handler] { runGuarded([&] { (window->*handler)(); }); };
 }

@@ -1,0 +1,44 @@
+#include "app/clickable_widgets.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+bool isClick(const QWidget* widget, const QMouseEvent* event)
+{
+    return event->button() == Qt::LeftButton &&
+           widget->rect().contains(event->position().toPoint());
+}
+} // namespace
+
+LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
+{
+    setCursor(Qt::PointingHandCursor);
+}
+
+void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (isClick(this, event))
+        emit clicked();
+}
+
+PictureBox::PictureBox(const QPixmap& picture, QWidget* parent) : QWidget(parent), picture_(picture)
+{
+    setCursor(Qt::PointingHandCursor);
+}
+
+void PictureBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QSize fitted = sizeHint().scaled(size().boundedTo(sizeHint()), Qt::KeepAspectRatio);
+    QRect target(QPoint(), fitted);
+    target.moveCenter(rect().center());
+    painter.drawPixmap(target, picture_);
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (isClick(this, event))
+        emit clicked();
+}

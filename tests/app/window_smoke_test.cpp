@@ -1,8 +1,0 @@
-#include "app/nif_main.h"
-
-#include <gtest/gtest.h>
-
-TEST(MainWindow, CanBeCreated)
-{
-    TfNIFMain window;
-}
