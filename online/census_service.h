@@ -1,0 +1,19 @@
+#pragma once
+// Addresses of the tax agency's census service and of its web page.
+#include <QString>
+
+inline const QString censusServiceAddress =
+    QStringLiteral("https://www1.agenciatributaria.gob.es/wlpl/BURT-JDIT/ws/VNifV2SOAP");
+inline const QString censusWebPageAddress =
+    QStringLiteral("https://www1.agenciatributaria.gob.es/wlpl/BUGC-JDIT/Cnec");
+inline const QString censusSoapEnvelopeNamespace =
+    QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/");
+inline const QString censusRequestNamespace = QStringLiteral(
+    "http://www2.agenciatributaria.gob.es/static_files/common/internet/dep/aplicaciones/es/aeat/"
+    "burt/jdit/ws/VNifV2Ent.xsd");
+
+// The message shown when the desktop cannot open the census web page.
+inline QString censusWebPageFailureMessage()
+{
+    return QStringLiteral("Error al mostrar: \"") + censusWebPageAddress + u'"';
+}
