@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 QString defaultCertificateFolder()
 {
@@ -34,7 +35,9 @@ QString ReadUtf8TextFile(const QString& path)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw NifError(QStringLiteral("Cannot read file \"%1\". %2").arg(path, file.errorString()));
-    return QString::fromUtf8(bytes);
+    // The files' format keeps a byte-order mark as part of the text.
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decoder(bytes);
 }
 
 ClientCertificate::ClientCertificate(QString folder) : folder_(std::move(folder)) {}
