@@ -1,0 +1,17 @@
+#pragma once
+// Readable failure messages for verdicts and texts.
+#include "validation/verdict.h"
+
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const Verdict& verdict, std::ostream* out)
+{
+    static const char* const kinds[] = {"None", "Correct", "Incorrect", "Incomplete"};
+    *out << kinds[static_cast<int>(verdict.kind)] << " ";
+    PrintTo(verdict.caption, out);
+}
