@@ -5,12 +5,20 @@
 namespace {
 constexpr qint64 ibanModulus = 97;
 
+QChar decimalDigit(int value)
+{
+    return QChar(u'0' + value);
+}
+
 void appendIbanDigits(QString& out, QChar c)
 {
-    if (c >= u'A' && c <= u'Z')
-        out += QString::number(c.unicode() - u'A' + 10);
-    else
+    if (c >= u'A' && c <= u'Z') {
+        const int value = c.unicode() - u'A' + 10;
+        out += decimalDigit(value / 10);
+        out += decimalDigit(value % 10);
+    } else {
         out += c;
+    }
 }
 } // namespace
 
@@ -35,12 +43,16 @@ QString IbanCheckDigits(QStringView bban, QStringView country)
     value.Modulo(ibanModulus);
     qint64 remainder = 0;
     value.ConvertToInt64(remainder);
-    return QStringLiteral("%1").arg(98 - remainder, 2, 10, QChar(u'0'));
+    const int check = 98 - static_cast<int>(remainder);
+    const QChar digits[] = {decimalDigit(check / 10), decimalDigit(check % 10)};
+    return QString(digits, 2);
 }
 
 QString BuildIban(QStringView bban, QStringView country)
 {
-    QString iban = country.toString();
+    QString iban;
+    iban.reserve(country.size() + 2 + bban.size());
+    iban += country;
     iban += IbanCheckDigits(bban, country);
     iban += bban;
     return iban;

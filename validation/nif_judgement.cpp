@@ -1,5 +1,6 @@
 #include "validation/nif_judgement.h"
 
+#include "validation/char_set.h"
 #include "validation/nif_rules.h"
 
 #include <array>
@@ -49,9 +50,9 @@ NifJudgement judgeNif(QStringView country, QStringView nif)
     const QChar first = nif[0];
     if (IsDigitChar(first))
         return judgePerson(NifKind::Person, nif);
-    if (!validFirstLetters.contains(first))
+    if (!isOneOf(first, validFirstLetters))
         return {NifKind::InvalidFirstCharacter, false, {}};
-    if (foreignerLetters.contains(first))
+    if (isOneOf(first, foreignerLetters))
         return judgeForeigner(nif);
     return {entityKind(first), CheckEntityNif(nif), {}};
 }

@@ -1,5 +1,7 @@
 #include "validation/nif_rules.h"
 
+#include "validation/char_set.h"
+
 #include <array>
 
 namespace {
@@ -18,8 +20,10 @@ int digitValue(QChar c)
 
 QChar upperCase(QChar c)
 {
+    if (c >= u'a' && c <= u'z')
+        return QChar(c.unicode() - (u'a' - u'A'));
     if (c.unicode() < 0x80)
-        return c.toUpper();
+        return c;
     // Simple (one-to-one) mapping is enough: a character whose upper case is longer can never
     // stand where a digit or control letter must be, so the check fails either way.
     return QChar(static_cast<char16_t>(QChar::toUpper(char32_t(c.unicode()))));
@@ -37,7 +41,7 @@ bool normaliseEntity(QStringView text, EntityBuffer& out)
         --end;
     qsizetype length = 0;
     for (QChar c : text.sliced(first, end - first)) {
-        if (separators.contains(c))
+        if (isOneOf(c, separators))
             continue;
         if (length == entityLength)
             return false;
@@ -104,9 +108,9 @@ bool CheckEntityNif(QStringView text)
     const QChar entityLetter(u'A' + k - 1);
     const QChar letter = id[0];
     const QChar control = id[8];
-    if (entityLetterGroup.contains(letter))
+    if (isOneOf(letter, entityLetterGroup))
         return control == entityLetter;
-    if (personLikeGroup.contains(letter)) {
+    if (isOneOf(letter, personLikeGroup)) {
         if (control == entityLetter)
             return true;
         EntityBuffer asPerson = buffer;
