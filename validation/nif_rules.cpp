@@ -9,6 +9,7 @@ constexpr QStringView personLetters = u"TRWAGMYFPDXBNJZSQVHLCKE";
 constexpr QStringView entityLetterGroup = u"PQRSNW";
 constexpr QStringView personLikeGroup = u"KLM";
 constexpr QStringView separators = u"-/ .";
+constexpr qsizetype personNumberLength = 8;
 constexpr qsizetype entityLength = 9;
 
 using EntityBuffer = std::array<char16_t, entityLength>;
@@ -74,8 +75,10 @@ QChar NifLetterFor(int number)
 
 int PersonNumber(QStringView text)
 {
+    if (text.size() < personNumberLength)
+        return 0;
     int number = 0;
-    for (QChar c : text.first(8)) {
+    for (QChar c : text.first(personNumberLength)) {
         if (!IsDigitChar(c))
             return 0;
         number = number * 10 + digitValue(c);
@@ -85,8 +88,10 @@ int PersonNumber(QStringView text)
 
 bool CheckNifLetter(QStringView text)
 {
+    if (text.size() <= personNumberLength)
+        return false;
     const int number = PersonNumber(text);
-    return number != 0 && text[8] == NifLetterFor(number);
+    return number != 0 && text[personNumberLength] == NifLetterFor(number);
 }
 
 QString ReplaceChar(const QString& text, QChar character, const QString& replacement)

@@ -10,10 +10,11 @@ bool IsDigitChar(QChar c);
 // The person control letter of a positive number.
 QChar NifLetterFor(int number);
 
-// The number written by the first eight characters of a text, 0 when they are not all digits.
+// The number written by the first eight characters of a text, 0 when they are not all digits (or
+// the text is shorter).
 int PersonNumber(QStringView text);
 
-// Person rule over the first nine characters of a text of at least nine characters.
+// Person rule over the first nine characters of a text; false for a shorter text.
 bool CheckNifLetter(QStringView text);
 
 // A copy of the text with every occurrence of the character replaced (the replacement may be

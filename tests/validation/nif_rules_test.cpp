@@ -18,6 +18,8 @@ TEST(NifRules, PersonRuleNeedsEightDigitsAndANonZeroNumber)
     EXPECT_FALSE(CheckNifLetter(u"+1234567Z"));
     EXPECT_EQ(PersonNumber(u"00000023T"), 23);
     EXPECT_EQ(PersonNumber(u"1234 678Z"), 0);
+    EXPECT_FALSE(CheckNifLetter(u"12345678"));
+    EXPECT_EQ(PersonNumber(u"1234567"), 0);
 }
 
 TEST(NifRules, EntityCheckNormalisesOuterBlanksCaseAndSeparators)
