@@ -2,6 +2,8 @@
 
 #include "validation/big_integers.h"
 
+#include <QVarLengthArray>
+
 namespace {
 constexpr qint64 ibanModulus = 97;
 
@@ -10,14 +12,17 @@ QChar decimalDigit(int value)
     return QChar(u'0' + value);
 }
 
-void appendIbanDigits(QString& out, QChar c)
+// A Spanish IBAN's number has 26 digits: the buffer stays on the stack for any real IBAN.
+using IbanNumber = QVarLengthArray<QChar, 64>;
+
+template <class Text> void appendIbanDigits(Text& out, QChar c)
 {
     if (c >= u'A' && c <= u'Z') {
         const int value = c.unicode() - u'A' + 10;
-        out += decimalDigit(value / 10);
-        out += decimalDigit(value % 10);
+        out.append(decimalDigit(value / 10));
+        out.append(decimalDigit(value % 10));
     } else {
-        out += c;
+        out.append(c);
     }
 }
 } // namespace
@@ -31,15 +36,14 @@ QString IbanCharToDigits(QChar c)
 
 QString IbanCheckDigits(QStringView bban, QStringView country)
 {
-    QString number;
-    number.reserve(2 * (bban.size() + country.size() + 2));
+    IbanNumber number;
     for (QStringView part : {bban, country, QStringView(u"00")}) {
         for (QChar c : part)
             appendIbanDigits(number, c);
     }
     // The limbs are released by the value's destructor, however the computation ends.
     TInteger value = TInteger::Create(0);
-    value.Assign(number);
+    value.Assign(QStringView(number.data(), number.size()));
     value.Modulo(ibanModulus);
     qint64 remainder = 0;
     value.ConvertToInt64(remainder);
