@@ -69,6 +69,9 @@ void loadTrustStore(SSL_CTX* context, const QString& caFile)
     if (!store)
         failWith(QStringLiteral("Could not load root certificate."));
     SSL_CTX_set_cert_store(context, store);
+    // As libcurl's own store does, a certificate of the CA file is trusted even when it is an
+    // intermediate whose root the file leaves out.
+    X509_STORE_set_flags(store, X509_V_FLAG_PARTIAL_CHAIN);
     if (X509_STORE_set_default_paths(store) != 1 ||
         X509_STORE_load_file(store, QFile::encodeName(caFile).constData()) != 1)
         failWith(QStringLiteral("Could not load root certificate."));

@@ -11,7 +11,7 @@ std::string headerValue(const ReceivedRequest& request, const char* name)
     return request.headers.find(name)->second;
 }
 
-TEST_F(CensusCheckTest, PostsTheRequestWithTheServicesHeaders)
+TEST_F(CensusCheckTest, PostsTheRequestWithTheServicesHeadersOverTls12)
 {
     server->setReply({200, censusReply({{"B12345674", "PEÑA &amp; CIA", "IDENTIFICADO"}})});
     census.check("B1<&", QStringLiteral("Peña & <Cía> "));
@@ -19,6 +19,7 @@ TEST_F(CensusCheckTest, PostsTheRequestWithTheServicesHeaders)
     ASSERT_EQ(received.size(), 1u);
     const ReceivedRequest& request = received.front();
     const QByteArray expectedBody = BuildCensusRequest("B1<&", QStringLiteral("Peña & <Cía> "));
+    EXPECT_EQ(request.tlsVersion, "TLSv1.2");
     EXPECT_EQ(request.method, "POST");
     EXPECT_EQ(request.path, census_path.toStdString());
     EXPECT_EQ(request.body, expectedBody.toStdString());

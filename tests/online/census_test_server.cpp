@@ -64,7 +64,8 @@ std::vector<ReceivedRequest> CensusTestServer::requests() const
 void CensusTestServer::answer(const httplib::Request& request, httplib::Response& response)
 {
     const std::lock_guard lock(mutex_);
-    requests_.push_back({request.method, request.path, request.headers, request.body});
+    requests_.push_back({request.method, request.path, request.headers, request.body,
+                         SSL_get_version(request.ssl)});
     const auto forPath = replies_.find(request.path);
     const CannedReply& reply = forPath != replies_.end() ? forPath->second : replies_[""];
     response.status = reply.status;

@@ -34,6 +34,7 @@ struct ReceivedRequest {
     std::string path;
     httplib::Headers headers;
     std::string body;
+    std::string tlsVersion; // "TLSv1.2"
 };
 
 class CensusTestServer {
