@@ -290,6 +290,16 @@ void setTransferCallbacks(CURL* curl, Transfer& transfer, bool withTlsSetup)
 
 HttpReply HttpClient::post(const QString& url, const HttpHeaders& headers, const QByteArray& body)
 {
+    return send(url, headers, &body);
+}
+
+HttpReply HttpClient::get(const QString& url, const HttpHeaders& headers)
+{
+    return send(url, headers, nullptr);
+}
+
+HttpReply HttpClient::send(const QString& url, const HttpHeaders& headers, const QByteArray* body)
+{
     const State& settings = *state_;
     CURL* curl = settings.handle.get();
     curl_easy_reset(curl);
@@ -307,9 +317,11 @@ HttpReply HttpClient::post(const QString& url, const HttpHeaders& headers, const
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_POST, 1L);
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.constData());
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body.size()));
+    if (body) {
+        curl_easy_setopt(curl, CURLOPT_POST, 1L);
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body->constData());
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body->size()));
+    }
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, lists.headers.get());
     curl_easy_setopt(curl, CURLOPT_RESOLVE, lists.resolve.get());
 

@@ -77,8 +77,12 @@ public:
     // Posts body to url with headers in their order and returns the final reply, whatever its
     // status. Throws HttpTransportError, or what the TLS context setup threw.
     HttpReply post(const QString& url, const HttpHeaders& headers, const QByteArray& body);
+    // The same for a GET without body.
+    HttpReply get(const QString& url, const HttpHeaders& headers);
 
 private:
+    HttpReply send(const QString& url, const HttpHeaders& headers, const QByteArray* body);
+
     struct State;
     std::unique_ptr<State> state_;
 };
