@@ -3,8 +3,12 @@
 #include "app/app_pictures.h"
 #include "app/app_texts.h"
 #include "app/clickable_widgets.h"
+#include "app/verdict_label.h"
 #include "platform/ui/handler_guard.h"
 #include "platform/ui/ui_effects.h"
+#include "validation/bank_account.h"
+#include "validation/nif_verdict.h"
+#include "validation/social_security.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -95,8 +99,20 @@ void TfNIFMain::ePaisChange()
     eNIFChange();
 }
 
-void TfNIFMain::eNIFChange() {}
+void TfNIFMain::eNIFChange()
+{
+    showVerdict(lVNif, nifVerdict(ePais->text(), eNIF->text()));
+}
 
-void TfNIFMain::eNSSChange() {}
+void TfNIFMain::eNSSChange()
+{
+    showVerdict(lVNSS, socialSecurityVerdict(eNSS->text()));
+}
 
-void TfNIFMain::btVNCBClick() {}
+void TfNIFMain::btVNCBClick()
+{
+    const BankAccountVerdict result =
+        bankAccountVerdict(eEntidad->text(), eSucursal->text(), eDC->text(), eNCB->text());
+    showVerdict(lVNCB, result.verdict);
+    lIBAN->setText(result.iban);
+}

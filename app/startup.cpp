@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/app_texts.h"
+#include "validation/big_integers.h"
 
 #include <QApplication>
 #include <QFont>
@@ -24,6 +25,8 @@ void loadFonts()
 void StartUp(QApplication& app)
 {
     Q_INIT_RESOURCE(resources);
+    InitBigIntegers();
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &FinalizeBigIntegers);
     loadFonts();
     app.setApplicationName(kApplicationTitle);
 }
