@@ -4,6 +4,7 @@
 #include "platform/nif_error.h"
 #include "platform/windows1252.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -24,10 +25,8 @@ public:
     void require(qint64 count, const QString& what) const
     {
         if (count > remaining())
-            fail(offset_, QStringLiteral("%1 needs %2 bytes, but only %3 are left")
-                              .arg(what)
-                              .arg(count)
-                              .arg(remaining()));
+            fail(offset_, QStringLiteral("the packet ends before %1 (%2 bytes needed, %3 left)")
+                              .arg(what, QString::number(count), QString::number(remaining())));
     }
 
     QByteArray take(qsizetype count, const QString& what)
@@ -95,6 +94,17 @@ Header readHeader(PacketCursor& cursor)
     return header;
 }
 
+// A field or property name. Control characters mean the length before it is damaged, and would
+// garble the error texts that quote the name.
+QString readName(PacketCursor& cursor, const QString& what)
+{
+    const qsizetype offset = cursor.offset();
+    const QString name = fromWindows1252(cursor.takeCounted(1, what));
+    if (name.isEmpty() || std::any_of(name.begin(), name.end(), [](QChar c) { return c < u' '; }))
+        fail(offset, QStringLiteral("%1 is empty or holds control characters").arg(what));
+    return name;
+}
+
 PacketPropertyValue readPropertyValue(PacketCursor& cursor, ValueEncoding encoding,
                                       const PacketProperty& property, const QString& what)
 {
@@ -127,8 +137,7 @@ PacketPropertyValue readPropertyValue(PacketCursor& cursor, ValueEncoding encodi
 PacketProperty readProperty(PacketCursor& cursor, const QString& owner)
 {
     PacketProperty property;
-    property.name = fromWindows1252(
-        cursor.takeCounted(1, QStringLiteral("the name of a property of ") + owner));
+    property.name = readName(cursor, QStringLiteral("the name of a property of ") + owner);
     const QString what = QStringLiteral("property %1 of %2").arg(property.name, owner);
     property.size = cursor.takeUnsigned(2, QStringLiteral("the value size of ") + what);
     const qsizetype typeOffset = cursor.offset();
@@ -155,8 +164,7 @@ PacketField readField(PacketCursor& cursor, int number)
 {
     const qsizetype fieldOffset = cursor.offset();
     PacketField field;
-    field.name =
-        fromWindows1252(cursor.takeCounted(1, QStringLiteral("the name of field %1").arg(number)));
+    field.name = readName(cursor, QStringLiteral("the name of field %1").arg(number));
     const QString what = QStringLiteral("field %1 (%2)").arg(number).arg(field.name);
     field.size = cursor.takeUnsigned(2, QStringLiteral("the value size of ") + what);
     const qsizetype typeOffset = cursor.offset();
