@@ -1,6 +1,7 @@
 #include "grid/sort_decision.h"
 
-QStringList splitFieldList(const QString& list)
+// A ";"-separated field list as trimmed names; empty names are dropped.
+static QStringList fieldNames(const QString& list)
 {
     QStringList names;
     for (const QString& part : list.split(u';')) {
@@ -14,7 +15,7 @@ QStringList splitFieldList(const QString& list)
 SortKeys sortKeysOfIndex(const QString& fields, const QString& descendingFields,
                          bool descendingOption)
 {
-    SortKeys keys{splitFieldList(fields), splitFieldList(descendingFields)};
+    SortKeys keys{fieldNames(fields), fieldNames(descendingFields)};
     if (keys.descending.isEmpty() && descendingOption)
         keys.descending = keys.fields;
     return keys;

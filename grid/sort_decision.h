@@ -10,9 +10,6 @@ struct SortKeys {
     QStringList descending; // the keys that sort descending
 };
 
-// A ";"-separated field list as trimmed names; empty names are dropped.
-QStringList splitFieldList(const QString& list);
-
 // The keys an index describes; an index with the descending option and no descending list sorts
 // every key descending.
 SortKeys sortKeysOfIndex(const QString& fields, const QString& descendingFields,
