@@ -35,14 +35,6 @@ CurlList appended(CurlList list, const QByteArray& line)
     return CurlList(grown);
 }
 
-QByteArray headerLine(const HttpHeader& header)
-{
-    // libcurl drops a header written "Name:" and sends an empty one only when written "Name;".
-    if (header.value.isEmpty())
-        return header.name + ';';
-    return header.name + ": " + header.value;
-}
-
 bool hasHeader(const HttpHeaders& headers, const char* name)
 {
     for (const HttpHeader& header : headers)
@@ -242,7 +234,7 @@ RequestLists requestLists(const HttpHeaders& headers, const QStringList& resolve
 {
     RequestLists lists;
     for (const HttpHeader& header : headers)
-        lists.headers = appended(std::move(lists.headers), headerLine(header));
+        lists.headers = appended(std::move(lists.headers), header.name + ": " + header.value);
     // The request goes out whole at once: no "Expect: 100-continue" round trip.
     if (!hasHeader(headers, "Expect"))
         lists.headers = appended(std::move(lists.headers), "Expect:");
