@@ -1,0 +1,267 @@
+#include "data/record_store.h"
+
+#include <QDateTime>
+#include <algorithm>
+#include <numeric>
+
+namespace {
+enum class Storage { Text, Integer, Float, Other };
+
+Storage storageOf(FieldDataType type)
+{
+    if (isTextType(type))
+        return Storage::Text;
+    if (isIntegerType(type))
+        return Storage::Integer;
+    if (isFloatType(type))
+        return Storage::Float;
+    return Storage::Other;
+}
+} // namespace
+
+struct RecordStore::Column {
+    FieldDataType type;
+    Storage storage;
+    std::vector<QString> texts;
+    std::vector<qint64> integers;
+    std::vector<double> floats;
+    std::vector<QVariant> others;
+    std::vector<char> nulls; // Integer and Float storage
+    std::optional<std::vector<QString>> upper;
+    std::optional<std::vector<int>> ranks[2]; // by caseInsensitive
+};
+
+RecordStore::RecordStore(std::vector<FieldDataType> types)
+{
+    columns_.reserve(types.size());
+    for (FieldDataType type : types)
+        columns_.push_back(Column{type, storageOf(type), {}, {}, {}, {}, {}, {}, {}});
+    caseInsensitiveCollator_.setCaseSensitivity(Qt::CaseInsensitive);
+}
+
+RecordStore::~RecordStore() = default;
+
+std::vector<qint64> RecordStore::recordsInStoredOrder() const
+{
+    std::vector<qint64> records;
+    records.reserve(liveCount_);
+    for (qint64 record = 0; record < recordLimit(); ++record)
+        if (live_[record])
+            records.push_back(record);
+    return records;
+}
+
+void RecordStore::reserve(int count)
+{
+    live_.reserve(count);
+    for (Column& column : columns_) {
+        switch (column.storage) {
+        case Storage::Text:
+            column.texts.reserve(count);
+            break;
+        case Storage::Integer:
+            column.integers.reserve(count);
+            column.nulls.reserve(count);
+            break;
+        case Storage::Float:
+            column.floats.reserve(count);
+            column.nulls.reserve(count);
+            break;
+        case Storage::Other:
+            column.others.reserve(count);
+            break;
+        }
+    }
+}
+
+qint64 RecordStore::appendRecord()
+{
+    for (Column& column : columns_) {
+        switch (column.storage) {
+        case Storage::Text:
+            column.texts.emplace_back();
+            if (column.upper)
+                column.upper->emplace_back();
+            break;
+        case Storage::Integer:
+            column.integers.push_back(0);
+            column.nulls.push_back(1);
+            break;
+        case Storage::Float:
+            column.floats.push_back(0);
+            column.nulls.push_back(1);
+            break;
+        case Storage::Other:
+            column.others.emplace_back();
+            break;
+        }
+        column.ranks[0].reset();
+        column.ranks[1].reset();
+    }
+    live_.push_back(1);
+    ++liveCount_;
+    return recordLimit() - 1;
+}
+
+void RecordStore::remove(qint64 record)
+{
+    if (!exists(record))
+        return;
+    live_[record] = 0;
+    --liveCount_;
+    // Free the values; the number stays taken so that no bookmark can point at another record.
+    for (int field = 0; field < int(columns_.size()); ++field)
+        setValue(record, field, QVariant());
+}
+
+void RecordStore::setValue(qint64 record, int field, const QVariant& value)
+{
+    Column& column = columns_[field];
+    const bool null = !value.isValid() || value.isNull();
+    switch (column.storage) {
+    case Storage::Text:
+        column.texts[record] = null ? QString() : value.toString();
+        if (column.upper)
+            (*column.upper)[record] = column.texts[record].toUpper();
+        break;
+    case Storage::Integer:
+        column.integers[record] = null ? 0 : value.toLongLong();
+        column.nulls[record] = null;
+        break;
+    case Storage::Float:
+        column.floats[record] = null ? 0 : value.toDouble();
+        column.nulls[record] = null;
+        break;
+    case Storage::Other:
+        column.others[record] = null ? QVariant() : value;
+        break;
+    }
+    column.ranks[0].reset();
+    column.ranks[1].reset();
+}
+
+QVariant RecordStore::value(qint64 record, int field) const
+{
+    const Column& column = columns_[field];
+    if (isNull(record, field))
+        return {};
+    switch (column.storage) {
+    case Storage::Text:
+        return column.texts[record];
+    case Storage::Integer:
+        if (column.type == FieldDataType::LargeInt)
+            return QVariant::fromValue<qlonglong>(column.integers[record]);
+        return QVariant::fromValue(int(column.integers[record]));
+    case Storage::Float:
+        return column.floats[record];
+    case Storage::Other:
+        break;
+    }
+    return column.others[record];
+}
+
+bool RecordStore::isNull(qint64 record, int field) const
+{
+    const Column& column = columns_[field];
+    switch (column.storage) {
+    case Storage::Text:
+        return column.texts[record].isNull();
+    case Storage::Integer:
+    case Storage::Float:
+        return column.nulls[record];
+    case Storage::Other:
+        break;
+    }
+    return !column.others[record].isValid();
+}
+
+const QString& RecordStore::text(qint64 record, int field) const
+{
+    return columns_[field].texts[record];
+}
+
+const QString& RecordStore::upperText(qint64 record, int field)
+{
+    Column& column = columns_[field];
+    if (!column.upper) {
+        std::vector<QString> upper;
+        upper.reserve(column.texts.capacity());
+        for (const QString& text : column.texts)
+            upper.push_back(text.toUpper());
+        column.upper = std::move(upper);
+    }
+    return (*column.upper)[record];
+}
+
+double RecordStore::number(qint64 record, int field) const
+{
+    const Column& column = columns_[field];
+    return column.storage == Storage::Integer ? double(column.integers[record])
+                                              : column.floats[record];
+}
+
+const std::vector<int>& RecordStore::ranks(int field, bool caseInsensitive)
+{
+    std::optional<std::vector<int>>& kept = columns_[field].ranks[caseInsensitive];
+    if (!kept)
+        kept = buildRanks(field, caseInsensitive);
+    return *kept;
+}
+
+int RecordStore::compare(qint64 a, qint64 b, int field, bool caseInsensitive) const
+{
+    const bool nullA = isNull(a, field);
+    const bool nullB = isNull(b, field);
+    if (nullA || nullB)
+        return int(nullB) - int(nullA);
+    const Column& column = columns_[field];
+    switch (column.storage) {
+    case Storage::Text:
+        return (caseInsensitive ? caseInsensitiveCollator_ : collator_)
+            .compare(column.texts[a], column.texts[b]);
+    case Storage::Integer:
+        return (column.integers[a] > column.integers[b]) -
+               (column.integers[a] < column.integers[b]);
+    case Storage::Float:
+        return (column.floats[a] > column.floats[b]) - (column.floats[a] < column.floats[b]);
+    case Storage::Other:
+        break;
+    }
+    const QPartialOrdering order = QVariant::compare(column.others[a], column.others[b]);
+    return order == QPartialOrdering::Less ? -1 : order == QPartialOrdering::Greater ? 1 : 0;
+}
+
+std::vector<int> RecordStore::buildRanks(int field, bool caseInsensitive) const
+{
+    const Column& column = columns_[field];
+    std::vector<qint64> records(recordLimit());
+    std::iota(records.begin(), records.end(), 0);
+    std::vector<int> ranks(recordLimit(), 0);
+    auto assign = [&](auto less) {
+        std::sort(records.begin(), records.end(), less);
+        int rank = 0;
+        for (size_t i = 0; i < records.size(); ++i) {
+            if (i > 0 && less(records[i - 1], records[i]))
+                ++rank;
+            ranks[records[i]] = rank;
+        }
+    };
+    if (column.storage == Storage::Text) {
+        // Sort keys make each comparison a byte comparison instead of a collation.
+        const QCollator& collator = caseInsensitive ? caseInsensitiveCollator_ : collator_;
+        std::vector<QCollatorSortKey> keys;
+        keys.reserve(records.size());
+        for (const QString& text : column.texts)
+            keys.push_back(collator.sortKey(text));
+        assign([&](qint64 a, qint64 b) {
+            const bool nullA = column.texts[a].isNull();
+            const bool nullB = column.texts[b].isNull();
+            if (nullA || nullB)
+                return nullA && !nullB;
+            return keys[a].compare(keys[b]) < 0;
+        });
+    } else {
+        assign([&](qint64 a, qint64 b) { return compare(a, b, field, caseInsensitive) < 0; });
+    }
+    return ranks;
+}
