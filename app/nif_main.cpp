@@ -3,13 +3,16 @@
 #include "app/app_pictures.h"
 #include "app/app_texts.h"
 #include "app/clickable_widgets.h"
+#include "app/desktop_open.h"
 #include "app/verdict_label.h"
+#include "online/census_check.h"
 #include "platform/ui/handler_guard.h"
 #include "platform/ui/ui_effects.h"
 #include "validation/bank_account.h"
 #include "validation/nif_verdict.h"
 #include "validation/social_security.h"
 
+#include "app/image_button.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,6 +26,7 @@ TfNIFMain::TfNIFMain(QWidget* parent) : QWidget(parent)
     setWindowTitle(kApplicationTitle + QStringLiteral(" (") + kApplicationVersion + ')');
     setWindowIcon(programIcon());
     resize(781, 532);
+    IdHTTPWS = makeCensusCheck(defaultCertificateFolder());
     buildPages();
     connectHandlers();
 }
@@ -40,6 +44,12 @@ void TfNIFMain::connectHandlers()
     connect(eNIF, &QLineEdit::textChanged, this, guardedSlot(this, &TfNIFMain::eNIFChange));
     connect(eNSS, &QLineEdit::textChanged, this, guardedSlot(this, &TfNIFMain::eNSSChange));
     connect(btVNCB, &QPushButton::clicked, this, guardedSlot(this, &TfNIFMain::btVNCBClick));
+    connect(btComprobar, &QPushButton::clicked, this,
+            guardedSlot(this, &TfNIFMain::btComprobarClick));
+    connect(Image1, &PictureBox::clicked, this, guardedSlot(this, &TfNIFMain::Image1Click));
+    connect(btComprobarNIFCenso, &QPushButton::clicked, this,
+            guardedSlot(this, &TfNIFMain::btComprobarNIFCensoClick));
+    connect(btAT, &QPushButton::clicked, this, guardedSlot(this, &TfNIFMain::btATClick));
 }
 
 void TfNIFMain::showEvent(QShowEvent* event)
@@ -73,18 +83,9 @@ void TfNIFMain::btCloseClick()
     close();
 }
 
-namespace {
-// The desktop opens the target; when it cannot, the message names the whole target in quotes.
-void openWithDesktop(const QString& target, const QString& failureLead)
-{
-    if (!uiEffects().openDocument(target))
-        uiEffects().showMessage(failureLead + QStringLiteral("\"") + target + '"');
-}
-} // namespace
-
 void TfNIFMain::imLogoMoravelClick()
 {
-    openWithDesktop(kMakerWebAddress, QStringLiteral("Error al mostrar: "));
+    openWithDesktop(kMakerWebAddress, kShowFailureLead);
 }
 
 void TfNIFMain::lEmailClick()

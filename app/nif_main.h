@@ -1,8 +1,13 @@
 #pragma once
 // The program's one window: the identifier checks, the two online checks and the reference
 // tables. It only places controls and routes their events; every decision lives in the libraries.
-#include <QWidget>
+#include "online/vat_check_report.h"
 
+#include <QWidget>
+#include <memory>
+
+class CensusCheck;
+struct CensusOutcome;
 class GradientHeader;
 class ImageButton;
 class LinkLabel;
@@ -29,6 +34,15 @@ public:
     void eNIFChange();
     void eNSSChange();
     void btVNCBClick();
+    void btComprobarClick();
+    void Image1Click();
+    void btComprobarNIFCensoClick();
+    void btATClick();
+
+    // Where the online checks go; the program's own addresses unless a test points them elsewhere.
+    void setCheckVatProxyFactory(CheckVatProxyFactory factory);
+    CensusCheck& censusCheck() { return *IdHTTPWS; }
+    void useCertificateFolder(const QString& folder);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -48,7 +62,13 @@ private:
     void connectHandlers();
     void centreOnScreen();
 
+    std::unique_ptr<CensusCheck> makeCensusCheck(const QString& certificateFolder) const;
+    void showVatCheckReport(const VatCheckReport& report);
+    void showCensusOutcome(const CensusOutcome& outcome);
+
     bool shownBefore_ = false;
+    CheckVatProxyFactory newCheckVatProxy_ = DefaultCheckVatProxy;
+    std::unique_ptr<CensusCheck> IdHTTPWS;
 
     QTabWidget* pcConsulta = nullptr;
     QPushButton* btClose = nullptr;

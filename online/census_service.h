@@ -11,9 +11,3 @@ inline const QString censusSoapEnvelopeNamespace =
 inline const QString censusRequestNamespace = QStringLiteral(
     "http://www2.agenciatributaria.gob.es/static_files/common/internet/dep/aplicaciones/es/aeat/"
     "burt/jdit/ws/VNifV2Ent.xsd");
-
-// The message shown when the desktop cannot open the census web page.
-inline QString censusWebPageFailureMessage()
-{
-    return QStringLiteral("Error al mostrar: \"") + censusWebPageAddress + u'"';
-}

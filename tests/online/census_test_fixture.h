@@ -1,6 +1,7 @@
 #pragma once
 // The census service on 127.0.0.1 under its real host name, replies shaped like the real
 // service's, and a certificate folder whose client certificate that service accepts.
+#include "census_test_replies.h"
 #include "census_test_server.h"
 #include "certificate_test_folder.h"
 #include "online/census_check.h"
@@ -9,21 +10,6 @@
 #include <memory>
 #include <optional>
 #include <vector>
-
-inline const QString census_host = QStringLiteral("www1.agenciatributaria.gob.es");
-inline const QString census_path = QStringLiteral("/wlpl/BURT-JDIT/ws/VNifV2SOAP");
-
-struct CensusRow {
-    std::string nif;
-    std::string name;
-    std::string verdict;
-};
-
-// A reply of the service in one line, with the rows under the given prefix.
-std::string censusReply(const std::vector<CensusRow>& rows,
-                        const std::string& prefix = "VNifV2Sal");
-// A fault of the service's platform ("env:Client" or "env:Server").
-std::string censusFault(const std::string& code, const std::string& text);
 
 class CensusCheckTest : public testing::Test {
 public:
