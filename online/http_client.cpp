@@ -100,7 +100,9 @@ void startResponse(Transfer& transfer, const QByteArray& statusLine)
 size_t onHeader(char* data, size_t size, size_t count, void* context)
 {
     auto& transfer = *static_cast<Transfer*>(context);
-    const QByteArray line = QByteArray(data, qsizetype(size * count)).trimmed();
+    QByteArray line(data, qsizetype(size * count));
+    while (line.endsWith('\n') || line.endsWith('\r'))
+        line.chop(1);
     // Every status line opens a new response (a redirect or an interim reply came before it).
     if (line.startsWith("HTTP/"))
         startResponse(transfer, line);
