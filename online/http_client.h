@@ -1,8 +1,8 @@
 #pragma once
-// The HTTP/1.1 client of both web services, on libcurl: one POST at a time on a fresh connection,
-// with time-outs, redirects that keep the method and body, the system's proxy settings, transparent
-// gzip/deflate decoding, a bound on the reply's size and a hook that sets up the TLS context.
-// TLS peer and host-name verification are always on.
+// The HTTP/1.1 client of both web services, on libcurl: one request at a time, each on a fresh
+// connection, with time-outs, redirects that keep the method and body, the system's proxy settings,
+// transparent gzip/deflate decoding, a bound on the reply's size and a hook that sets up the TLS
+// context. TLS peer and host-name verification are always on.
 #include "platform/nif_error.h"
 
 #include <QByteArray>
@@ -59,7 +59,7 @@ public:
     HttpClient& operator=(const HttpClient&) = delete;
 
     // Connecting, sending the request and waiting for (each part of) the reply may each last this
-    // long; zero means no limit of our own.
+    // long. Zero sets no limit of our own: connecting then lasts as long as libcurl allows.
     void setTimeouts(Milliseconds connect, Milliseconds send, Milliseconds receive);
     void setMaxRedirects(int maxRedirects);
     void setIpv4Only(bool ipv4Only);
