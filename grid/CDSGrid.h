@@ -1,0 +1,165 @@
+#pragma once
+// TClientDataSetGrid: the program's data grid, a table view over one record set reached through
+// a data source. It sorts by a click on a column title (kept as the record set's "SortGrid"
+// index, shown as arrows and key numbers in the titles), draws yes/no fields as check boxes,
+// opens EMAIL and WEB values on "*", decides its own cell hints and marks its corner cell.
+#include "data/index_def.h"
+#include "grid/cell_hint_decision.h"
+#include "grid/grid_columns.h"
+
+#include <QColor>
+#include <QHash>
+#include <QTableView>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class CDSGridTitleHeader;
+class DataSource;
+class GridModel;
+class QMenu;
+class RecordField;
+class RecordSet;
+
+enum class RowMark { None, Current, Editing, Inserting };
+
+class TClientDataSetGrid : public QTableView {
+    Q_OBJECT
+public:
+    enum Option {
+        dgEditing = 0x1,
+        dgTitles = 0x2,
+        dgIndicator = 0x4,
+        dgColumnResize = 0x8,
+        dgColLines = 0x10,
+        dgRowLines = 0x20,
+        dgTabs = 0x40,
+        dgConfirmDelete = 0x80,
+        dgCancelOnExit = 0x100,
+        dgMultiSelect = 0x200,
+    };
+    Q_DECLARE_FLAGS(Options, Option)
+
+    // The platform's defaults plus Tab moving between columns.
+    static constexpr Options defaultOptions()
+    {
+        return Options(dgEditing | dgTitles | dgIndicator | dgColumnResize | dgColLines |
+                       dgRowLines | dgTabs | dgConfirmDelete | dgCancelOnExit);
+    }
+
+    // Lets the host change a cell's hint: the column under the pointer, the hint text and the
+    // hint's placement.
+    using CellHintHandler = std::function<void(TClientDataSetGrid& sender, const GridColumn& column,
+                                               QString& hintText, CellHintInfo& hintInfo)>;
+
+    explicit TClientDataSetGrid(QWidget* parent = nullptr);
+    ~TClientDataSetGrid() override;
+
+    void setDataSource(DataSource* source);
+    DataSource* dataSource() const { return dataSource_; }
+    RecordSet* recordSet() const;
+
+    GridColumns& Columns() { return *columns_; }
+    const GridColumns& Columns() const { return *columns_; }
+    // Adds a column for the field; unset width, colour and title font keep their defaults.
+    int addColumn(const QString& fieldName, std::optional<int> width = std::nullopt,
+                  std::optional<QColor> color = std::nullopt,
+                  std::optional<QFont> titleFont = std::nullopt);
+    // The field the column shows, or nullptr when it names no field of an open record set.
+    RecordField* columnField(int column) const;
+
+    Options options() const { return options_; }
+    void setOptions(Options options);
+
+    bool TitleSort() const { return titleSort_; }
+    void setTitleSort(bool on);
+    QColor ArrowShade() const { return arrowShade_; }
+    void setArrowShade(const QColor& color);
+    QColor ArrowHighlight() const { return arrowHighlight_; }
+    void setArrowHighlight(const QColor& color);
+    bool CellHint() const { return cellHint_; }
+    void setCellHint(bool on) { cellHint_ = on; }
+    bool ShowBoolean() const { return showBoolean_; }
+    void setShowBoolean(bool on);
+    // Whether hints appear at all; no window of the program switches them on.
+    bool ShowHint() const { return showHint_; }
+    void setShowHint(bool on) { showHint_ = on; }
+    unsigned char SavePrefOrder() const { return savePrefOrder_; }
+    void setSavePrefOrder(unsigned char request);
+    CellHintHandler OnCellHint;
+
+    QMenu* DBPopUpMenu() const { return popUpMenu_; }
+    int TitleOffset() const;
+    int ColOffset() const;
+
+    // Sort indicators by display column (ColOffset + column); 0 beyond the list's end.
+    int Arrow(int displayColumn) const;
+    void SetArrow(int displayColumn, int value);
+    // The indicators of the named index, or of the active order when the name is empty.
+    void SetIndexIndicators(const QString& indexName);
+    void ClearIndexIndicators();
+    // Index of the first column bound to the field, or -1.
+    int FindFieldColumn(const RecordField* field) const;
+
+    // A click on the column's title: sorts as the title-click sorting says (with Shift as held at
+    // the last mouse press), then tells the host.
+    void TitleClick(int column);
+    // The corner cell's left click: opens the grid's menu at the pointer.
+    void CornerClick();
+    // What the indicator column shows beside the row.
+    RowMark rowMark(int row) const;
+
+    // The field of the current column, or nullptr.
+    RecordField* SelectedField() const;
+    GridModel* gridModel() const { return model_; }
+
+    // The hint the grid shows for a point of its cells or of its titles, or nullopt when the hint
+    // is suppressed. Positions and areas are in the coordinates of the viewport or of the title
+    // row; the hint's own position is on the screen.
+    std::optional<CellHintInfo> cellHintAt(const QPoint& viewportPos) const;
+    std::optional<CellHintInfo> titleHintAt(const QPoint& titlePos) const;
+
+signals:
+    // The host's title-click event, after the grid's own sorting.
+    void titleClicked(int column);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+private:
+    void applyColumnLayout();
+    void followCurrentRecord(int row);
+    void repaintIndicator();
+    void rememberColumnWidth(int column, int oldWidth, int newWidth);
+    int defaultColumnWidth(int column) const;
+    void openLinkOfSelectedField();
+    bool showHint(QHelpEvent* event, QWidget* area, const std::optional<CellHintInfo>& hint);
+    QStringList sortFieldsOfColumn(int column) const;
+    void sortByTitle(int column, bool shift);
+    void restoreSortIndex(const std::optional<IndexDef>& kept);
+
+    GridColumns* columns_;
+    GridModel* model_;
+    CDSGridTitleHeader* titles_;
+    QMenu* popUpMenu_;
+    DataSource* dataSource_ = nullptr;
+    Options options_;
+    bool titleSort_ = true;
+    QColor arrowShade_{166, 202, 240};
+    QColor arrowHighlight_{166, 202, 240};
+    bool cellHint_ = true;
+    bool showBoolean_ = true;
+    bool showHint_ = false;
+    unsigned char savePrefOrder_ = 0;
+    std::vector<int> arrows_;
+    bool shiftAtLastPress_ = false;
+    bool followingRecord_ = false;
+    bool applyingLayout_ = false;
+    QHash<QString, int> resizedDefaultColumns_; // widths the user gave columns of the defaults
+};
+Q_DECLARE_OPERATORS_FOR_FLAGS(TClientDataSetGrid::Options)

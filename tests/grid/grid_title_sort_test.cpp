@@ -1,0 +1,148 @@
+#include "grid_fixture.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+class GridTitleSortTest : public GridTest {
+protected:
+    void SetUp() override
+    {
+        GridTest::SetUp();
+        grid.addColumn("CODE");
+        grid.addColumn("NAME");
+        grid.addColumn("ACTIVO");
+        grid.addColumn("TOTAL");
+        grid.addColumn("NOTES");
+        show();
+    }
+};
+
+TEST_F(GridTitleSortTest, PlainClicksTurnOneColumnAscendingDescendingAscending)
+{
+    clickTitle(1);
+    EXPECT_EQ(arrows(), "0 +1 0 0 0");
+    EXPECT_EQ(records.indexName(), "SortGrid");
+    EXPECT_EQ(shownCodes(), "DE AT ES FR");
+    clickTitle(1);
+    EXPECT_EQ(arrows(), "0 -1 0 0 0");
+    EXPECT_EQ(shownCodes(), "FR ES AT DE");
+    clickTitle(1);
+    EXPECT_EQ(arrows(), "0 +1 0 0 0");
+    EXPECT_TRUE(effects.boxes.empty());
+}
+
+TEST_F(GridTitleSortTest, ShiftClicksAddTurnAndRemoveKeys)
+{
+    clickTitle(2);
+    clickTitle(0, true);
+    clickTitle(1, true);
+    EXPECT_EQ(arrows(), "+2 +3 +1 0 0");
+    EXPECT_EQ(shownCodes(), "AT DE ES FR");
+    clickTitle(0, true);
+    EXPECT_EQ(arrows(), "-2 +3 +1 0 0");
+    const IndexDef* sort = records.findIndexDef("SortGrid");
+    ASSERT_NE(sort, nullptr);
+    EXPECT_EQ(sort->fields, "ACTIVO;CODE;NAME");
+    EXPECT_EQ(sort->descFields, "CODE");
+    EXPECT_TRUE(sort->options.testFlag(IndexOption::CaseInsensitive));
+    clickTitle(0, true);
+    EXPECT_EQ(arrows(), "0 +2 +1 0 0");
+
+    // A plain click then leaves a one-key sort on the clicked column.
+    clickTitle(2);
+    EXPECT_EQ(arrows(), "0 0 -1 0 0");
+}
+
+TEST_F(GridTitleSortTest, ClickOnACalculatedColumnOnlyTellsTheHost)
+{
+    clickTitle(1);
+    QSignalSpy hostEvent(&grid, &TClientDataSetGrid::titleClicked);
+    clickTitle(3);
+    EXPECT_EQ(hostEvent.count(), 1);
+    EXPECT_EQ(hostEvent.at(0).at(0).toInt(), 3);
+    EXPECT_EQ(arrows(), "0 +1 0 0 0");
+    EXPECT_EQ(records.findIndexDef("SortGrid")->fields, "NAME");
+}
+
+TEST_F(GridTitleSortTest, AnIndexThatCannotBeBuiltRestoresTheFormerSortAndShowsTheError)
+{
+    clickTitle(1);
+    clickTitle(4); // a memo cannot be ordered
+    ASSERT_EQ(effects.boxes.size(), 1u);
+    EXPECT_EQ(effects.boxes[0].kind, "error");
+    const IndexDef* sort = records.findIndexDef("SortGrid");
+    ASSERT_NE(sort, nullptr);
+    EXPECT_EQ(sort->fields, "NAME");
+    EXPECT_EQ(arrows(), "0 +1 0 0 0");
+    EXPECT_EQ(records.indexName(), "");
+    EXPECT_EQ(records.notificationsSuspended(), false);
+}
+
+TEST_F(GridTitleSortTest, AFailedFirstSortClearsTheArrows)
+{
+    grid.SetArrow(1, 1);
+    clickTitle(4);
+    EXPECT_EQ(effects.boxes.size(), 1u);
+    EXPECT_EQ(records.findIndexDef("SortGrid"), nullptr);
+    EXPECT_EQ(arrows(), "0 0 0 0 0");
+}
+
+TEST_F(GridTitleSortTest, ClickingATitleLeavesTheCurrentRecordWhereItWas)
+{
+    records.setCurrentRow(2); // FR
+    clickTitle(1, true);
+    EXPECT_EQ(records.fieldByName("CODE").asString(), "FR");
+    EXPECT_EQ(grid.currentIndex().row(), records.currentRow());
+}
+
+TEST_F(GridTitleSortTest, TitleSortOffClearsTheArrowsAndOnReadsThemFromTheActiveIndex)
+{
+    clickTitle(1);
+    clickTitle(0, true);
+    grid.setTitleSort(false);
+    EXPECT_EQ(arrows(), "0 0 0 0 0");
+    QSignalSpy hostEvent(&grid, &TClientDataSetGrid::titleClicked);
+    clickTitle(2);
+    EXPECT_EQ(hostEvent.count(), 1);
+    EXPECT_EQ(records.findIndexDef("SortGrid")->fields, "NAME;CODE");
+    grid.setTitleSort(true);
+    EXPECT_EQ(arrows(), "+2 +1 0 0 0");
+}
+
+TEST_F(GridTitleSortTest, IndicatorsFollowTheNamedIndexOrTheIndexFieldNames)
+{
+    records.addIndex("ByName", "NAME;CODE", IndexOption::Descending);
+    grid.SetIndexIndicators("ByName");
+    EXPECT_EQ(arrows(), "-2 -1 0 0 0");
+    records.setIndexFieldNames("ACTIVO;NAME");
+    grid.SetIndexIndicators(QString());
+    EXPECT_EQ(arrows(), "0 +2 +1 0 0");
+    EXPECT_EQ(grid.Arrow(99), 0);
+    EXPECT_EQ(grid.FindFieldColumn(records.findField("activo")), 2);
+    EXPECT_EQ(grid.FindFieldColumn(records.findField("EMAIL")), -1);
+}
+
+TEST_F(GridTitleSortTest, WidensATitleTooNarrowForItsCaptionAndArrow)
+{
+    grid.setColumnWidth(1, 20);
+    clickTitle(1);
+    const QFontMetrics metrics(grid.horizontalHeader()->font());
+    const int roomy = metrics.horizontalAdvance("NAME") + 16;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return grid.columnWidth(1) == roomy; }))
+        << grid.columnWidth(1) << " instead of " << roomy;
+    EXPECT_EQ(grid.Columns().at(1).width, roomy);
+}
+
+TEST_F(GridTitleSortTest, ATitlePressDoesNotSelectItsColumn)
+{
+    records.setCurrentRow(3);
+    QHeaderView* header = grid.horizontalHeader();
+    QTest::mousePress(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(2) + 5, 5));
+    EXPECT_EQ(records.currentRow(), 3);
+    QTest::mouseRelease(header->viewport(), Qt::LeftButton, {},
+                        QPoint(header->sectionViewportPosition(2) + 5, 5));
+}
+
+} // namespace
