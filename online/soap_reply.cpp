@@ -3,6 +3,8 @@
 #include "online/soap_envelope.h"
 #include "online/soap_fault_error.h"
 
+#include <algorithm>
+
 QString httpStatusMessage(const HttpReply& reply, const QString& address)
 {
     return QStringLiteral("%1 (%2) - '%3'")
@@ -48,19 +50,16 @@ const XmlElement& bodyOf(const XmlElement& envelope)
 {
     if (!envelope.hasChildNodes)
         throw NifError(QStringLiteral("Invalid SOAP request"));
-    const XmlElement* header = nullptr;
-    const XmlElement* body = nullptr;
-    for (const XmlElement& child : envelope.children) {
-        const XmlElement** slot = child.localName == u"Header" ? &header
-                                  : child.localName == u"Body" ? &body
-                                                               : nullptr;
-        if (slot && *slot)
-            throw NifError(QStringLiteral("Invalid SOAP response"));
-        if (slot)
-            *slot = &child;
-    }
+    const auto& children = envelope.children;
+    const auto named = [](QStringView name) {
+        return [name](const XmlElement& child) { return child.localName == name; };
+    };
+    if (std::count_if(children.begin(), children.end(), named(u"Header")) > 1 ||
+        std::count_if(children.begin(), children.end(), named(u"Body")) > 1)
+        throw NifError(QStringLiteral("Invalid SOAP response"));
+    const auto body = std::find_if(children.begin(), children.end(), named(u"Body"));
     // Without a body there is no answer at all, which must not pass for one.
-    if (!body || body->children.empty())
+    if (body == children.end() || body->children.empty())
         throw NifError(QStringLiteral("Invalid SOAP response"));
     return *body;
 }
