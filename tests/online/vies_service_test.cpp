@@ -250,18 +250,36 @@ INSTANTIATE_TEST_SUITE_P(
                        {200, env + "<env:Body><answer>"},
                        "XML error at line 1, column 86: Premature end of document."}));
 
-TEST_F(ViesServiceTest, RefusesToExpandABillionLaughs)
+TEST_F(ViesServiceTest, RefusesRepliesThatWouldExhaustOrLeaveTheReader)
 {
-    std::string entities = "<!DOCTYPE lolz [<!ENTITY lol0 \"lol\">";
-    for (int level = 1; level < 10; ++level)
-        entities += "<!ENTITY lol" + std::to_string(level) + " \"" + [&] {
-            std::string ten;
-            for (int i = 0; i < 10; ++i)
-                ten += "&lol" + std::to_string(level - 1) + ";";
-            return ten;
-        }() + "\">";
-    answer(entities + "]>" + viesReply(viesField("name", "&lol9;")));
-    EXPECT_TRUE(checkError().startsWith("XML error")) << checkError().toStdString();
+    std::string laughs = "<!DOCTYPE lolz [<!ENTITY lol0 \"lol\">";
+    for (int level = 1; level < 10; ++level) {
+        laughs += "<!ENTITY lol" + std::to_string(level) + " \"";
+        for (int copy = 0; copy < 10; ++copy)
+            laughs += "&lol" + std::to_string(level - 1) + ";";
+        laughs += "\">";
+    }
+    const std::string externalSubset = "<!DOCTYPE e SYSTEM \"file:///etc/passwd\">";
+    std::string deep;
+    for (int level = 0; level < 100000; ++level)
+        deep += "<a>";
+    const std::vector<std::pair<std::string, QString>> replies = {
+        {laughs + "]>" + viesReply(viesField("name", "&lol9;")),
+         "Entity expands to more characters than the entity expansion limit."},
+        {externalSubset + viesReply(viesField("name", "&secret;")),
+         "entity 'secret' is not declared"},
+        {viesReply(viesField("name", deep)), "elements nested too deeply"}};
+    for (const auto& [reply, reason] : replies) {
+        answer(reply);
+        const QString message = checkError();
+        EXPECT_TRUE(message.startsWith("XML error at line 1") && message.endsWith(reason))
+            << message.toStdString();
+    }
+
+    // An external entity declared in the document is never fetched.
+    answer("<!DOCTYPE e [<!ENTITY secret SYSTEM \"file:///etc/hostname\">]>" +
+           viesReply(viesField("name", "[&secret;]")));
+    EXPECT_EQ(check("ES", "B12345678")->name_.value(), "[]");
 }
 
 } // namespace
