@@ -5,6 +5,7 @@
 #include "app/clickable_widgets.h"
 #include "app/desktop_open.h"
 #include "app/verdict_label.h"
+#include "data/record_set.h"
 #include "online/census_check.h"
 #include "platform/ui/handler_guard.h"
 #include "platform/ui/ui_effects.h"
@@ -29,9 +30,14 @@ TfNIFMain::TfNIFMain(QWidget* parent) : QWidget(parent)
     IdHTTPWS = makeCensusCheck(defaultCertificateFolder());
     buildPages();
     connectHandlers();
+    openReferenceTables();
 }
 
-TfNIFMain::~TfNIFMain() = default;
+// The record sets go after the views that show them, which the widget tree destroys first.
+TfNIFMain::~TfNIFMain()
+{
+    delete pcConsulta;
+}
 
 void TfNIFMain::connectHandlers()
 {
@@ -50,6 +56,10 @@ void TfNIFMain::connectHandlers()
     connect(btComprobarNIFCenso, &QPushButton::clicked, this,
             guardedSlot(this, &TfNIFMain::btComprobarNIFCensoClick));
     connect(btAT, &QPushButton::clicked, this, guardedSlot(this, &TfNIFMain::btATClick));
+    connect(eReferencia, &QLineEdit::textChanged, this,
+            guardedSlot(this, &TfNIFMain::eReferenciaChange));
+    connect(eBuscado, &QLineEdit::textChanged, this,
+            guardedSlot(this, &TfNIFMain::eReferenciaChange));
 }
 
 void TfNIFMain::showEvent(QShowEvent* event)
@@ -96,7 +106,7 @@ void TfNIFMain::lEmailClick()
 
 void TfNIFMain::ePaisChange()
 {
-    // The member-state lookup of the reference table comes first, once that table exists.
+    lookUpMemberState();
     eNIFChange();
 }
 

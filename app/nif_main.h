@@ -7,6 +7,8 @@
 #include <memory>
 
 class CensusCheck;
+class DataSource;
+class RecordSet;
 struct CensusOutcome;
 class GradientHeader;
 class ImageButton;
@@ -38,6 +40,8 @@ public:
     void Image1Click();
     void btComprobarNIFCensoClick();
     void btATClick();
+    void eReferenciaChange();
+    void dsDatosDataChange();
 
     // Where the online checks go; the program's own addresses unless a test points them elsewhere.
     void setCheckVatProxyFactory(CheckVatProxyFactory factory);
@@ -59,7 +63,9 @@ private:
     QWidget* buildOtherChecksPage();
     QWidget* buildSocialSecurityBox();
     QWidget* buildBankAccountBox();
+    void openReferenceTables();
     void connectHandlers();
+    void lookUpMemberState();
     void centreOnScreen();
 
     std::unique_ptr<CensusCheck> makeCensusCheck(const QString& certificateFolder) const;
@@ -69,6 +75,10 @@ private:
     bool shownBefore_ = false;
     CheckVatProxyFactory newCheckVatProxy_ = DefaultCheckVatProxy;
     std::unique_ptr<CensusCheck> IdHTTPWS;
+    std::unique_ptr<RecordSet> cdsDatos;
+    std::unique_ptr<RecordSet> cdsLetraNIFPerJur;
+    DataSource* dsDatos = nullptr;
+    DataSource* dsLetraNIFPerJur = nullptr;
 
     QTabWidget* pcConsulta = nullptr;
     QPushButton* btClose = nullptr;

@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/app_texts.h"
+#include "online/check_vat_service.h"
 #include "validation/big_integers.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@ void loadFonts()
 void StartUp(QApplication& app)
 {
     Q_INIT_RESOURCE(resources);
+    RegisterCheckVatService();
     InitBigIntegers();
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &FinalizeBigIntegers);
     loadFonts();
