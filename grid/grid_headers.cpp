@@ -37,6 +37,8 @@ void CDSGridTitleHeader::paintSection(QPainter* painter, const QRect& rect, int 
         return;
     makeRoomForSortMark(rect, logicalIndex);
     painter->save();
+    // The title's own painting leaves the painter clipped to nothing.
+    painter->setClipRect(rect);
     paintSortMark(painter, rect, indicator);
     painter->restore();
 }
@@ -88,6 +90,7 @@ void CDSGridIndicatorHeader::paintSection(QPainter* painter, const QRect& rect,
     if (mark == RowMark::None)
         return;
     painter->save();
+    painter->setClipRect(rect);
     painter->setPen(palette().color(QPalette::ButtonText));
     if (mark == RowMark::Current) {
         const QPoint centre = rect.center();

@@ -134,6 +134,31 @@ TEST_F(GridTitleSortTest, WidensATitleTooNarrowForItsCaptionAndArrow)
     EXPECT_EQ(grid.Columns().at(1).width, roomy);
 }
 
+// Whether the title shows anything in the key number's blue within the arrow's room.
+bool showsKeyNumber(QHeaderView* titles, int column)
+{
+    const QRect room(titles->sectionViewportPosition(column) + titles->sectionSize(column) - 16, 0,
+                     16, titles->height());
+    const QImage painted = titles->viewport()->grab(room).toImage();
+    for (int y = 0; y < painted.height(); ++y) {
+        for (int x = 0; x < painted.width(); ++x) {
+            const QColor pixel = painted.pixelColor(x, y);
+            if (pixel.blue() > 200 && pixel.red() < 120 && pixel.green() < 120)
+                return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(GridTitleSortTest, PaintsTheKeyNumberInSortedTitlesOnly)
+{
+    grid.setColumnWidth(1, 120);
+    EXPECT_FALSE(showsKeyNumber(grid.horizontalHeader(), 1));
+    clickTitle(1);
+    EXPECT_TRUE(showsKeyNumber(grid.horizontalHeader(), 1));
+    EXPECT_FALSE(showsKeyNumber(grid.horizontalHeader(), 0));
+}
+
 TEST_F(GridTitleSortTest, ATitlePressDoesNotSelectItsColumn)
 {
     records.setCurrentRow(3);
