@@ -3,6 +3,7 @@
 #include "data/field_value.h"
 #include "data/filter_node.h"
 #include "data/record_store.h"
+#include "data/upper_case.h"
 #include "platform/format_settings.h"
 #include "platform/nif_error.h"
 
@@ -180,11 +181,9 @@ private:
                 return store_.text(record_, node.field);
             return scratch = fieldDisplayText(store_.value(record_, node.field), node.fieldType);
         default: { // Upper
-            const FilterNode& inner = *node.children.front();
-            if (inner.kind == FilterNodeKind::Field && isTextType(inner.fieldType))
-                return store_.upperText(record_, inner.field); // kept by the store
             QString innerScratch;
-            return scratch = textOf(inner, innerScratch).toString().toUpper();
+            upperCaseInto(textOf(*node.children.front(), innerScratch), node.scratch);
+            return node.scratch;
         }
         }
     }

@@ -22,6 +22,7 @@ struct FilterNode {
     int field = -1;                              // Field, once bound
     FieldDataType fieldType = FieldDataType::WideString;
     std::optional<LikePattern> pattern; // Like with a constant pattern, once bound
+    mutable QString scratch;            // Upper: the last upper-cased text, reused per record
 
     bool isCondition() const
     {

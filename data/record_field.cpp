@@ -36,7 +36,7 @@ QVariant RecordField::value() const
 
 QString RecordField::asString() const
 {
-    return fieldDisplayText(value(), def_.dataType);
+    return owner_.displayText(owner_.currentRow(), index_);
 }
 
 double RecordField::asFloat() const

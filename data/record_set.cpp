@@ -261,8 +261,8 @@ QVariant RecordSet::value(int row, int field) const
 
 QString RecordSet::displayText(int row, int field) const
 {
-    if (!isPendingRow(row) && validRow(row) && isTextType(fields_[field]->dataType()))
-        return store_->text(order_->recordAt(row), field);
+    if (!isPendingRow(row) && validRow(row))
+        return store_->displayText(order_->recordAt(row), field);
     return fieldDisplayText(value(row, field), fields_[field]->dataType());
 }
 
@@ -330,13 +330,13 @@ bool RecordSet::locate(const QString& fieldName, const QVariant& value)
     const RecordField& field = fieldByName(fieldName);
     checkBrowseMode();
     const QVariant wanted = toFieldValue(value, field.dataType(), field.fieldName());
+    const QString wantedText = wanted.toString(); // a null text is the empty text
+    const bool text = isTextType(field.dataType());
     const int index = field.index();
     const std::vector<qint64>& records = order_->presented();
     for (size_t row = 0; row < records.size(); ++row) {
-        const bool same = isTextType(field.dataType())
-                              ? store_->text(records[row], index) == wanted.toString() &&
-                                    store_->isNull(records[row], index) == wanted.isNull()
-                              : store_->value(records[row], index) == wanted;
+        const bool same = text ? store_->text(records[row], index) == wantedText
+                               : store_->value(records[row], index) == wanted;
         if (same) {
             eof_ = bof_ = false;
             moveTo(int(row), true);

@@ -1,8 +1,11 @@
 #include "data/record_store.h"
 
+#include "data/field_value.h"
+
 #include <QDateTime>
 #include <algorithm>
 #include <numeric>
+#include <unordered_map>
 
 namespace {
 enum class Storage { Text, Integer, Float, Other };
@@ -17,6 +20,62 @@ Storage storageOf(FieldDataType type)
         return Storage::Float;
     return Storage::Other;
 }
+
+// Ranks `count` items (numbered from 0) sorted by `less`; items it cannot tell apart share a rank.
+template <typename Less>
+std::vector<int> ranksBy(std::vector<qint64>& items, qint64 count, Less less)
+{
+    std::sort(items.begin(), items.end(), less);
+    std::vector<int> ranks(count, 0);
+    int rank = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i > 0 && less(items[i - 1], items[i]))
+            ++rank;
+        ranks[items[i]] = rank;
+    }
+    return ranks;
+}
+
+// FNV-1a over the UTF-16 code units: cell texts are short, and this is several times cheaper than
+// a general-purpose string hash.
+struct ShortTextHash {
+    size_t operator()(QStringView text) const
+    {
+        quint64 hash = 14695981039346656037ull;
+        for (QChar c : text)
+            hash = (hash ^ c.unicode()) * 1099511628211ull;
+        return size_t(hash);
+    }
+};
+
+// Texts repeat a lot in a table (countries, cities, names), so only the distinct ones are
+// collated, each through its sort key, which turns every comparison into a byte comparison.
+// Null (and empty) texts rank lowest.
+std::vector<int> buildTextRanks(const std::vector<QString>& texts, const QCollator& collator)
+{
+    std::unordered_map<QStringView, qint64, ShortTextHash> distinctNumber;
+    distinctNumber.reserve(texts.size());
+    std::vector<qint64> numberOfText(texts.size(), -1);
+    std::vector<QCollatorSortKey> keys;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        if (texts[i].isEmpty())
+            continue;
+        const auto [at, added] = distinctNumber.try_emplace(texts[i], qint64(keys.size()));
+        if (added)
+            keys.push_back(collator.sortKey(texts[i]));
+        numberOfText[i] = at->second;
+    }
+    std::vector<qint64> distinct(keys.size());
+    std::iota(distinct.begin(), distinct.end(), 0);
+    const std::vector<int> distinctRanks =
+        ranksBy(distinct, qint64(keys.size()),
+                [&](qint64 a, qint64 b) { return keys[a].compare(keys[b]) < 0; });
+    std::vector<int> ranks(texts.size(), 0);
+    for (size_t i = 0; i < texts.size(); ++i)
+        if (numberOfText[i] >= 0)
+            ranks[i] = distinctRanks[numberOfText[i]] + 1;
+    return ranks;
+}
 } // namespace
 
 struct RecordStore::Column {
@@ -26,8 +85,7 @@ struct RecordStore::Column {
     std::vector<qint64> integers;
     std::vector<double> floats;
     std::vector<QVariant> others;
-    std::vector<char> nulls; // Integer and Float storage
-    std::optional<std::vector<QString>> upper;
+    std::vector<char> nulls;                  // Integer and Float storage
     std::optional<std::vector<int>> ranks[2]; // by caseInsensitive
 };
 
@@ -35,7 +93,7 @@ RecordStore::RecordStore(std::vector<FieldDataType> types)
 {
     columns_.reserve(types.size());
     for (FieldDataType type : types)
-        columns_.push_back(Column{type, storageOf(type), {}, {}, {}, {}, {}, {}, {}});
+        columns_.push_back(Column{type, storageOf(type), {}, {}, {}, {}, {}, {}});
     caseInsensitiveCollator_.setCaseSensitivity(Qt::CaseInsensitive);
 }
 
@@ -80,8 +138,6 @@ qint64 RecordStore::appendRecord()
         switch (column.storage) {
         case Storage::Text:
             column.texts.emplace_back();
-            if (column.upper)
-                column.upper->emplace_back();
             break;
         case Storage::Integer:
             column.integers.push_back(0);
@@ -121,8 +177,8 @@ void RecordStore::setValue(qint64 record, int field, const QVariant& value)
     switch (column.storage) {
     case Storage::Text:
         column.texts[record] = null ? QString() : value.toString();
-        if (column.upper)
-            (*column.upper)[record] = column.texts[record].toUpper();
+        if (column.texts[record].isEmpty()) // an empty text is null, as its text reads
+            column.texts[record] = QString();
         break;
     case Storage::Integer:
         column.integers[record] = null ? 0 : value.toLongLong();
@@ -180,17 +236,18 @@ const QString& RecordStore::text(qint64 record, int field) const
     return columns_[field].texts[record];
 }
 
-const QString& RecordStore::upperText(qint64 record, int field)
+QString RecordStore::displayText(qint64 record, int field) const
 {
-    Column& column = columns_[field];
-    if (!column.upper) {
-        std::vector<QString> upper;
-        upper.reserve(column.texts.capacity());
-        for (const QString& text : column.texts)
-            upper.push_back(text.toUpper());
-        column.upper = std::move(upper);
-    }
-    return (*column.upper)[record];
+    const Column& column = columns_[field];
+    if (column.storage == Storage::Text)
+        return column.texts[record];
+    if (isNull(record, field))
+        return {};
+    if (column.storage == Storage::Integer)
+        return QString::number(column.integers[record]);
+    if (column.storage == Storage::Float)
+        return formatFloat(column.floats[record]);
+    return fieldDisplayText(column.others[record], column.type);
 }
 
 double RecordStore::number(qint64 record, int field) const
@@ -234,34 +291,10 @@ int RecordStore::compare(qint64 a, qint64 b, int field, bool caseInsensitive) co
 std::vector<int> RecordStore::buildRanks(int field, bool caseInsensitive) const
 {
     const Column& column = columns_[field];
+    if (column.storage == Storage::Text)
+        return buildTextRanks(column.texts, caseInsensitive ? caseInsensitiveCollator_ : collator_);
     std::vector<qint64> records(recordLimit());
     std::iota(records.begin(), records.end(), 0);
-    std::vector<int> ranks(recordLimit(), 0);
-    auto assign = [&](auto less) {
-        std::sort(records.begin(), records.end(), less);
-        int rank = 0;
-        for (size_t i = 0; i < records.size(); ++i) {
-            if (i > 0 && less(records[i - 1], records[i]))
-                ++rank;
-            ranks[records[i]] = rank;
-        }
-    };
-    if (column.storage == Storage::Text) {
-        // Sort keys make each comparison a byte comparison instead of a collation.
-        const QCollator& collator = caseInsensitive ? caseInsensitiveCollator_ : collator_;
-        std::vector<QCollatorSortKey> keys;
-        keys.reserve(records.size());
-        for (const QString& text : column.texts)
-            keys.push_back(collator.sortKey(text));
-        assign([&](qint64 a, qint64 b) {
-            const bool nullA = column.texts[a].isNull();
-            const bool nullB = column.texts[b].isNull();
-            if (nullA || nullB)
-                return nullA && !nullB;
-            return keys[a].compare(keys[b]) < 0;
-        });
-    } else {
-        assign([&](qint64 a, qint64 b) { return compare(a, b, field, caseInsensitive) < 0; });
-    }
-    return ranks;
+    return ranksBy(records, recordLimit(),
+                   [&](qint64 a, qint64 b) { return compare(a, b, field, caseInsensitive) < 0; });
 }

@@ -1,9 +1,8 @@
 #pragma once
 // The stored records of a record set, one column of values per field. A record keeps its number
 // for its whole life (numbers are never reused), which is what a bookmark holds; stored order is
-// the order of the numbers. Keeps what the filter and the sort would otherwise recompute every
-// time: the upper-case text and the rank of every value of a field, built on first use and brought
-// up to date by every store.
+// the order of the numbers. Keeps what the sort would otherwise recompute every time: the rank of
+// every value of a field, built on first use and dropped by every store into that field.
 #include "data/field_types.h"
 
 #include <QCollator>
@@ -34,9 +33,10 @@ public:
     void setValue(qint64 record, int field, const QVariant& value);
     QVariant value(qint64 record, int field) const;
     bool isNull(qint64 record, int field) const;
-    // Text fields only: the stored text (null QString for null) and its upper-case form.
+    // Text fields only: the stored text (null QString for null).
     const QString& text(qint64 record, int field) const;
-    const QString& upperText(qint64 record, int field);
+    // The display text, as field_value.h writes it.
+    QString displayText(qint64 record, int field) const;
     // Number fields only: the value as a double.
     double number(qint64 record, int field) const;
 
