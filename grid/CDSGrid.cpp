@@ -326,5 +326,5 @@ void TClientDataSetGrid::focusOutEvent(QFocusEvent* event)
     const bool focusStaysInGrid = isAncestorOf(QApplication::focusWidget());
     if (options_.testFlag(dgCancelOnExit) && !focusStaysInGrid && records &&
         records->state() == RecordState::Insert && !records->modified())
-        records->cancel();
+        runGuarded([records] { records->cancel(); });
 }

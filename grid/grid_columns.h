@@ -16,10 +16,12 @@ struct GridColumn {
     std::optional<Qt::Alignment> alignment;
     std::optional<QColor> color;
     std::optional<QFont> font;
+    std::optional<QColor> textColor;
     bool visible = true;
     std::optional<Qt::Alignment> titleAlignment;
     std::optional<QColor> titleColor;
     std::optional<QFont> titleFont;
+    std::optional<QColor> titleTextColor;
 };
 
 // An empty collection means "one default column per visible field"; the grid's model resolves

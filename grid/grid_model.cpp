@@ -151,8 +151,10 @@ QVariant GridModel::cellData(int row, int column, int role) const
     case Qt::BackgroundRole:
         return shown.color ? QVariant(QBrush(*shown.color)) : QVariant();
     case Qt::ForegroundRole:
-        return field && isLinkFieldName(field->fieldName()) ? QVariant(QBrush(linkTextColor))
-                                                            : QVariant();
+        // Link fields are navy whatever colour their column's text has.
+        if (field && isLinkFieldName(field->fieldName()))
+            return QBrush(linkTextColor);
+        return shown.textColor ? QVariant(QBrush(*shown.textColor)) : QVariant();
     case Qt::FontRole:
         return shown.font ? QVariant(*shown.font) : QVariant();
     case YesNoRole:
@@ -189,6 +191,8 @@ QVariant GridModel::titleData(int column, int role) const
         return shown.titleColor ? QVariant(QBrush(*shown.titleColor)) : QVariant();
     case Qt::FontRole:
         return shown.titleFont ? QVariant(*shown.titleFont) : QVariant();
+    case Qt::ForegroundRole:
+        return shown.titleTextColor ? QVariant(QBrush(*shown.titleTextColor)) : QVariant();
     default:
         return {};
     }

@@ -31,13 +31,26 @@ TEST_F(GridModelTest, ShowsItsOwnColumnsInTheirOrderWithTheirLook)
     GridColumn titled;
     titled.fieldName = "WEB";
     titled.titleCaption = "Página";
+    titled.textColor = QColor(0, 98, 196);
+    titled.titleTextColor = QColor(0, 98, 196);
     grid.Columns().add(titled);
+    GridColumn blue;
+    blue.fieldName = "NAME";
+    blue.textColor = QColor(0, 98, 196);
+    grid.Columns().add(blue);
 
-    ASSERT_EQ(model()->columnCount(), 3);
+    ASSERT_EQ(model()->columnCount(), 4);
     EXPECT_EQ(model()->index(0, 1).data().toString(), "ES");
     EXPECT_EQ(model()->index(0, 1).data(Qt::BackgroundRole).value<QBrush>().color(), cyan);
     EXPECT_EQ(model()->headerData(1, Qt::Horizontal, Qt::FontRole).value<QFont>(), bold);
     EXPECT_EQ(model()->headerData(2, Qt::Horizontal).toString(), "Página");
+    EXPECT_EQ(model()->headerData(2, Qt::Horizontal, Qt::ForegroundRole).value<QBrush>().color(),
+              QColor(0, 98, 196));
+    // A link field stays navy whatever its column's text colour.
+    EXPECT_EQ(model()->index(0, 2).data(Qt::ForegroundRole).value<QBrush>().color(),
+              QColor(0, 0, 128));
+    EXPECT_EQ(model()->index(0, 3).data(Qt::ForegroundRole).value<QBrush>().color(),
+              QColor(0, 98, 196));
     EXPECT_EQ(grid.columnWidth(0), 235);
     EXPECT_EQ(grid.columnWidth(1), 55);
 }
