@@ -172,16 +172,25 @@ public:
 private:
     void advance() { current_ = lexer_.next(); }
 
+    // Where the text of a node begins: its leftmost operand, or its own keyword.
+    static int startOf(const FilterNode& node)
+    {
+        const bool infix = node.kind == FilterNodeKind::Or || node.kind == FilterNodeKind::And ||
+                           node.kind == FilterNodeKind::Compare ||
+                           node.kind == FilterNodeKind::Like;
+        return infix ? startOf(*node.children.front()) : node.position;
+    }
+
     static void requireCondition(const FilterNode& node)
     {
         if (!node.isCondition())
-            failAt(node.position, QStringLiteral("a comparison was expected"));
+            failAt(startOf(node), QStringLiteral("a comparison was expected"));
     }
 
     static void requireValue(const FilterNode& node)
     {
         if (node.isCondition())
-            failAt(node.position, QStringLiteral("a value was expected, not a condition"));
+            failAt(startOf(node), QStringLiteral("a value was expected, not a condition"));
     }
 
     // OR and AND: a left-to-right chain of operands of the next level.

@@ -6,6 +6,17 @@
 
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const QStringList& texts, std::ostream* out)
+{
+    *out << '{' << texts.join(", ").toStdString() << '}';
+}
 
 // The values of one field in every presented row, in order.
 inline QStringList presentedColumn(const RecordSet& set, const QString& fieldName)
@@ -35,7 +46,8 @@ inline FieldDef typedField(const QString& name, FieldDataType type)
     return def;
 }
 
-// Some EU member states, in stored order, with codes, names, a count and a rate.
+// Some EU member states in stored order (Greece, EL/GR, after France), with a population in
+// millions (unknown for Portugal) and a VAT rate.
 class StatesFixture : public ::testing::Test {
 protected:
     void SetUp() override
@@ -46,11 +58,11 @@ protected:
                           typedField("HABITANTES", FieldDataType::Integer),
                           typedField("TIPO", FieldDataType::Float)});
         const QList<QVariantList> rows = {
-            {"AT", "AT", "Austria", 9, 20.0},        {"BE", "BE", "Bélgica", 11, 21.0},
-            {"DE", "DE", "Alemania", 83, 19.0},      {"EE", "EE", "Estonia", 1, 22.0},
-            {"EL", "GR", "Grecia", 10, 24.0},        {"ES", "ES", "España", 48, 21.0},
-            {"FR", "FR", "Francia", 68, 20.0},       {"IT", "IT", "Italia", 59, 22.0},
-            {"ES", "ES", "españa", QVariant(), 5.5},
+            {"AT", "AT", "Austria", 9, 20.0},           {"BE", "BE", "Bélgica", 11, 21.0},
+            {"DE", "DE", "Alemania", 83, 19.0},         {"EE", "EE", "Estonia", 1, 22.0},
+            {"ES", "ES", "España", 48, 21.0},           {"FR", "FR", "Francia", 68, 20.0},
+            {"EL", "GR", "Grecia", 10, 24.0},           {"IT", "IT", "Italia", 59, 22.0},
+            {"PT", "PT", "Portugal", QVariant(), 23.5},
         };
         for (const QVariantList& row : rows)
             set.appendRow(row);
