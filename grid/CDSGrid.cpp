@@ -44,8 +44,6 @@ TClientDataSetGrid::TClientDataSetGrid(QWidget* parent)
     setOptions(defaultOptions());
 }
 
-TClientDataSetGrid::~TClientDataSetGrid() = default;
-
 void TClientDataSetGrid::setDataSource(DataSource* source)
 {
     if (dataSource_)
@@ -300,6 +298,14 @@ void TClientDataSetGrid::keyPressEvent(QKeyEvent* event)
     if (event->text() == u"*" && field && isLinkFieldName(field->fieldName())) {
         event->accept();
         runGuarded([this] { openLinkOfSelectedField(); });
+        return;
+    }
+    RecordSet* records = recordSet();
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && records &&
+        records->active() && records->state() != RecordState::Browse) {
+        // Esc outside a cell editor gives up the record's pending changes, or a new record.
+        event->accept();
+        runGuarded([records] { records->cancel(); });
         return;
     }
     QTableView::keyPressEvent(event);

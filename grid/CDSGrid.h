@@ -26,6 +26,7 @@ enum class RowMark { None, Current, Editing, Inserting };
 class TClientDataSetGrid : public QTableView {
     Q_OBJECT
 public:
+    // The grid's options; confirm-delete and multi-selection are kept for the record commands.
     enum Option {
         dgEditing = 0x1,
         dgTitles = 0x2,
@@ -53,7 +54,6 @@ public:
                                                QString& hintText, CellHintInfo& hintInfo)>;
 
     explicit TClientDataSetGrid(QWidget* parent = nullptr);
-    ~TClientDataSetGrid() override;
 
     void setDataSource(DataSource* source);
     DataSource* dataSource() const { return dataSource_; }

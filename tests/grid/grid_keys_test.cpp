@@ -124,6 +124,21 @@ TEST_F(GridKeysTest, OptionsShowAndHideTitlesAndIndicator)
     EXPECT_FALSE(grid.horizontalHeader()->isVisible());
 }
 
+TEST_F(GridKeysTest, EscGivesUpANewRecordAndPendingChanges)
+{
+    records.append();
+    ASSERT_EQ(model()->rowCount(), 5);
+    QTest::keyClick(&grid, Qt::Key_Escape);
+    EXPECT_EQ(records.state(), RecordState::Browse);
+    EXPECT_EQ(model()->rowCount(), 4);
+
+    records.first();
+    records.edit();
+    records.fieldByName("NAME").setAsString("Reino de España");
+    QTest::keyClick(&grid, Qt::Key_Escape);
+    EXPECT_EQ(model()->index(0, 1).data().toString(), "España");
+}
+
 TEST_F(GridKeysTest, LeavingTheGridDropsAnUntouchedNewRecord)
 {
     QWidget elsewhere;
