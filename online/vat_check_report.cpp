@@ -60,7 +60,3 @@ VatCheckReport CheckVatNumber(const QString& countryCode, const QString& vatNumb
     }
 }
 
-QString viesWebPageFailureMessage()
-{
-    return QStringLiteral("Error al mostrar: \"") + viesWebPageAddress + u'"';
-}

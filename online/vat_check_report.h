@@ -29,7 +29,6 @@ std::unique_ptr<checkVatPortType> DefaultCheckVatProxy();
 VatCheckReport CheckVatNumber(const QString& countryCode, const QString& vatNumber,
                               const CheckVatProxyFactory& newProxy = DefaultCheckVatProxy);
 
-// The VIES web page that Image1 opens, and the message shown when the desktop cannot open it.
+// The VIES web page that Image1 opens.
 inline const QString viesWebPageAddress = QStringLiteral(
     "http://ec.europa.eu/taxation_customs/vies/lang.do?fromWhichPage=vieshome&selectedLanguage=ES");
-QString viesWebPageFailureMessage();

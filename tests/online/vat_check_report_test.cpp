@@ -123,13 +123,6 @@ TEST_F(VatCheckReportTest, ShowsAnyErrorWithTheLegendAndReleasesTheProxy)
     EXPECT_EQ(other.lines, errorLines("no proxy"));
 }
 
-TEST(VatCheckWebPageTest, OpensTheViesPageAndNamesItWhenThatFails)
-{
-    EXPECT_EQ(viesWebPageAddress, "http://ec.europa.eu/taxation_customs/vies/"
-                                  "lang.do?fromWhichPage=vieshome&selectedLanguage=ES");
-    EXPECT_EQ(viesWebPageFailureMessage(), "Error al mostrar: \"" + viesWebPageAddress + "\"");
-}
-
 // Through a stand-in of the service, as the window runs it.
 class VatCheckOverTheNetworkTest : public ViesServiceTest {
 protected:

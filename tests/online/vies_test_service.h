@@ -3,6 +3,7 @@
 // envelope with an empty header, types under "ns2:"), and a fixture with a proxy pointed at it.
 #include "local_test_server.h"
 #include "online/check_vat_service.h"
+#include "vies_test_replies.h"
 
 #include <gtest/gtest.h>
 #include <mutex>
@@ -12,18 +13,6 @@ inline void PrintTo(const QString& text, std::ostream* out)
 {
     *out << '"' << text.toStdString() << '"';
 }
-
-inline const std::string vies_path = "/taxation_customs/vies/services/checkVatService";
-
-// A checkVatResponse holding the given "<ns2:...>" fields.
-std::string viesReply(const std::string& fields);
-// "<ns2:name>value</ns2:name>"
-std::string viesField(const std::string& name, const std::string& value);
-// The fields of a reply for countryCode and vatNumber, dated 2024-01-15+01:00.
-std::string viesFields(const std::string& countryCode, const std::string& vatNumber, bool valid,
-                       const std::string& name, const std::string& address);
-// A fault as the service sends it: "env:Server" and the bare code.
-std::string viesFault(const std::string& code);
 
 // What the stand-in answers.
 struct ViesCannedReply {
