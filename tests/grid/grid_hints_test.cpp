@@ -1,5 +1,9 @@
 #include "grid_fixture.h"
 
+#include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
+
 namespace {
 
 class GridHintsTest : public GridTest {
@@ -63,6 +67,26 @@ TEST_F(GridHintsTest, ShowsATitleAtLeastAsWideAsItsColumn)
     EXPECT_EQ(title->text, "CODE");
     grid.setColumnWidth(0, textWidth("CODE") + 1);
     EXPECT_FALSE(grid.titleHintAt(titleCentre(0)).has_value());
+}
+
+TEST_F(GridHintsTest, AppearsOnlyWhileHintsAreSwitchedOn)
+{
+    auto askForHint = [&](QWidget* target, const QPoint& pos) {
+        QHelpEvent help(QEvent::ToolTip, pos, target->mapToGlobal(pos));
+        QApplication::sendEvent(target, &help);
+    };
+    askForHint(grid.viewport(), cellCentre(1, 1));
+    EXPECT_FALSE(QToolTip::isVisible());
+
+    grid.setShowHint(true);
+    askForHint(grid.viewport(), cellCentre(1, 1));
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), "Alemania");
+
+    grid.setColumnWidth(1, textWidth("NAME"));
+    askForHint(grid.horizontalHeader()->viewport(), titleCentre(1));
+    EXPECT_EQ(QToolTip::text(), "NAME");
+    QToolTip::hideText();
 }
 
 TEST_F(GridHintsTest, ShowsNoHintWhileTheRecordSetIsClosed)

@@ -134,6 +134,35 @@ TEST_F(GridTitleSortTest, WidensATitleTooNarrowForItsCaptionAndArrow)
     EXPECT_EQ(grid.Columns().at(1).width, roomy);
 }
 
+TEST(GridLookupColumn, SortsByTheFieldsThatFeedTheLookup)
+{
+    auto field = [](const char* name, FieldKind kind) {
+        FieldDef def;
+        def.name = name;
+        def.dataType = FieldDataType::String;
+        def.size = 10;
+        def.kind = kind;
+        return def;
+    };
+    std::vector<FieldDef> fields = {field("CODE", FieldKind::Data),
+                                    field("COUNTRY", FieldKind::Lookup)};
+    fields.back().keyFields = "CODE";
+    RecordSet records;
+    records.setFieldDefs(fields);
+    records.appendRow({"FR"});
+    records.appendRow({"AT"});
+    records.open();
+    DataSource source;
+    source.setDataSet(&records);
+    TClientDataSetGrid grid;
+    grid.setDataSource(&source);
+    grid.TitleClick(1);
+    ASSERT_NE(records.findIndexDef("SortGrid"), nullptr);
+    EXPECT_EQ(records.findIndexDef("SortGrid")->fields, "CODE");
+    EXPECT_EQ(grid.Arrow(grid.ColOffset() + 0), 1);
+    EXPECT_EQ(grid.gridModel()->index(0, 0).data().toString(), "AT");
+}
+
 // Whether the title shows anything in the key number's blue within the arrow's room.
 bool showsKeyNumber(QHeaderView* titles, int column)
 {
