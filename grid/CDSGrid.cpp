@@ -25,8 +25,8 @@ TClientDataSetGrid::TClientDataSetGrid(QWidget* parent)
     popUpMenu_->setObjectName(QStringLiteral("DBPopUpMenu"));
     setHorizontalHeader(titles_);
     setVerticalHeader(new CDSGridIndicatorHeader(this));
-    // A press on a title must not select its column: that would move the current record to the
-    // top visible row before the click sorts.
+    // A press on a title must never select its column (as it would with multi-selection): that
+    // would move the current record to the top visible row before the click sorts.
     disconnect(titles_, SIGNAL(sectionPressed(int)), this, SLOT(selectColumn(int)));
     disconnect(titles_, SIGNAL(sectionEntered(int)), this, SLOT(_q_selectColumn(int)));
     setModel(model_);

@@ -190,6 +190,7 @@ TEST_F(GridTitleSortTest, PaintsTheKeyNumberInSortedTitlesOnly)
 
 TEST_F(GridTitleSortTest, ATitlePressDoesNotSelectItsColumn)
 {
+    grid.setSelectionMode(QAbstractItemView::ExtendedSelection); // selects columns by their titles
     records.setCurrentRow(3);
     QHeaderView* header = grid.horizontalHeader();
     QTest::mousePress(header->viewport(), Qt::LeftButton, {},
