@@ -40,6 +40,11 @@ TClientDataSetGrid::TClientDataSetGrid(QWidget* parent)
 
     connect(titles_, &QHeaderView::sectionClicked, this, &TClientDataSetGrid::TitleClick);
     connect(titles_, &QHeaderView::sectionResized, this, &TClientDataSetGrid::rememberColumnWidth);
+    // A reset forgets the current cell; the grid keeps its column across sorts and filters.
+    connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        if (currentIndex().isValid())
+            selectedColumn_ = currentIndex().column();
+    });
     connect(model_, &QAbstractItemModel::modelReset, this, &TClientDataSetGrid::applyColumnLayout);
     setOptions(defaultOptions());
 }
@@ -263,7 +268,9 @@ void TClientDataSetGrid::followCurrentRecord(int row)
     if (row < 0 || row >= model_->rowCount() || model_->columnCount() == 0) {
         selectionModel()->clearCurrentIndex();
     } else {
-        const int column = currentIndex().isValid() ? currentIndex().column() : 0;
+        const int column = currentIndex().isValid()
+                               ? currentIndex().column()
+                               : std::min(selectedColumn_, model_->columnCount() - 1);
         const QModelIndex target = model_->index(row, column);
         selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect);
         scrollTo(target);

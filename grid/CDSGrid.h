@@ -159,6 +159,7 @@ private:
     std::vector<int> arrows_;
     bool shiftAtLastPress_ = false;
     bool followingRecord_ = false;
+    int selectedColumn_ = 0;
     bool applyingLayout_ = false;
     QHash<QString, int> resizedDefaultColumns_; // widths the user gave columns of the defaults
 };

@@ -88,12 +88,13 @@ TEST_F(GridTitleSortTest, AFailedFirstSortClearsTheArrows)
     EXPECT_EQ(arrows(), "0 0 0 0 0");
 }
 
-TEST_F(GridTitleSortTest, ClickingATitleLeavesTheCurrentRecordWhereItWas)
+TEST_F(GridTitleSortTest, ClickingATitleLeavesTheCurrentRecordAndColumnWhereTheyWere)
 {
-    records.setCurrentRow(2); // FR
+    grid.setCurrentIndex(model()->index(2, 2)); // FR, ACTIVO
     clickTitle(1, true);
     EXPECT_EQ(records.fieldByName("CODE").asString(), "FR");
     EXPECT_EQ(grid.currentIndex().row(), records.currentRow());
+    EXPECT_EQ(grid.SelectedField(), records.findField("ACTIVO"));
 }
 
 TEST_F(GridTitleSortTest, TitleSortOffClearsTheArrowsAndOnReadsThemFromTheActiveIndex)
