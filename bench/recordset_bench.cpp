@@ -5,6 +5,7 @@
 // the record set keeps between filters or sorts helps it.
 #include "data/record_set.h"
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <benchmark/benchmark.h>
@@ -66,10 +67,15 @@ std::vector<FieldDef> sampleFields()
         field("CANTIDAD", FieldDataType::Integer, 0), field("TASA", FieldDataType::Float, 0)};
 }
 
+// A record set collates text by the default locale when its fields are defined; measure it as a
+// Spanish user would have it rather than with the C locale's plain code order.
 std::unique_ptr<RecordSet> loadedRecordSet()
 {
     auto set = std::make_unique<RecordSet>();
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     set->setFieldDefs(sampleFields());
+    QLocale::setDefault(previous);
     set->reserveRows(rowCount);
     for (const SampleRow& row : sampleRows())
         set->appendRow({row.country, row.code, row.name, row.city, row.count, row.rate});

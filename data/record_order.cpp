@@ -6,45 +6,79 @@
 #include <limits>
 
 namespace {
+// Stable sort of records by a key of `bits` bits, least significant 11 bits first: a few passes
+// over the records instead of a comparison sort. Records that enter in stored order keep it among
+// equal keys.
+void radixSort(std::vector<qint64>& records, std::vector<quint64>& keys, int bits)
+{
+    constexpr int digitBits = 11;
+    constexpr size_t buckets = size_t(1) << digitBits;
+    std::vector<qint64> sortedRecords(records.size());
+    std::vector<quint64> sortedKeys(keys.size());
+    for (int shift = 0; shift < bits; shift += digitBits) {
+        std::vector<size_t> start(buckets + 1, 0);
+        for (quint64 key : keys)
+            ++start[((key >> shift) & (buckets - 1)) + 1];
+        for (size_t b = 1; b <= buckets; ++b)
+            start[b] += start[b - 1];
+        for (size_t i = 0; i < records.size(); ++i) {
+            const size_t at = start[(keys[i] >> shift) & (buckets - 1)]++;
+            sortedRecords[at] = records[i];
+            sortedKeys[at] = keys[i];
+        }
+        records.swap(sortedRecords);
+        keys.swap(sortedKeys);
+    }
+}
+
+int bitsFor(quint64 span)
+{
+    int bits = 0;
+    while (bits < 64 && (span >> bits) > 1)
+        ++bits;
+    return bits + 1;
+}
+
 // Sorts by the kept ranks of each key. When the ranks of all keys fit together in one 64-bit
-// number, records sort by that number alone, which is much cheaper than comparing key by key.
+// number, records sort by that number alone, by radix; otherwise key by key.
 std::vector<qint64> sortedRecords(RecordStore& store, const std::vector<OrderKey>& keys)
 {
     std::vector<qint64> records = store.recordsInStoredOrder();
     if (keys.empty())
         return records;
     std::vector<const std::vector<int>*> ranks;
+    std::vector<quint64> distinct; // ranks of each key run from 0 to distinct - 1
     quint64 span = 1;
     bool fits = true;
     for (const OrderKey& key : keys) {
         ranks.push_back(&store.ranks(key.field, key.caseInsensitive));
-        const quint64 distinct = quint64(store.recordLimit()) + 1;
-        fits = fits && span <= std::numeric_limits<quint64>::max() / distinct;
-        span *= distinct;
+        const std::vector<int>& kept = *ranks.back();
+        distinct.push_back(kept.empty() ? 1
+                                        : quint64(*std::max_element(kept.begin(), kept.end())) + 1);
+        fits = fits && span <= std::numeric_limits<quint64>::max() / distinct.back() / 2;
+        span *= distinct.back();
     }
     auto rank = [&](size_t key, qint64 record) -> quint64 {
-        const int value = (*ranks[key])[record];
-        return keys[key].descending ? quint64(store.recordLimit() - value) : quint64(value);
+        const quint64 value = quint64((*ranks[key])[record]);
+        return keys[key].descending ? distinct[key] - 1 - value : value;
     };
     if (fits) {
-        std::vector<std::pair<quint64, qint64>> keyed;
-        keyed.reserve(records.size());
+        std::vector<quint64> composite;
+        composite.reserve(records.size());
         for (qint64 record : records) {
-            quint64 composite = 0;
+            quint64 value = 0;
             for (size_t key = 0; key < keys.size(); ++key)
-                composite = composite * (quint64(store.recordLimit()) + 1) + rank(key, record);
-            keyed.emplace_back(composite, record);
+                value = value * distinct[key] + rank(key, record);
+            composite.push_back(value);
         }
-        std::sort(keyed.begin(), keyed.end());
-        for (size_t i = 0; i < keyed.size(); ++i)
-            records[i] = keyed[i].second;
+        radixSort(records, composite, bitsFor(span));
         return records;
     }
-    std::sort(records.begin(), records.end(), [&](qint64 a, qint64 b) {
+    std::stable_sort(records.begin(), records.end(), [&](qint64 a, qint64 b) {
         for (size_t key = 0; key < keys.size(); ++key)
             if (rank(key, a) != rank(key, b))
                 return rank(key, a) < rank(key, b);
-        return a < b;
+        return false;
     });
     return records;
 }

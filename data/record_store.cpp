@@ -49,8 +49,7 @@ struct ShortTextHash {
 };
 
 // Texts repeat a lot in a table (countries, cities, names), so only the distinct ones are
-// collated, each through its sort key, which turns every comparison into a byte comparison.
-// Null (and empty) texts rank lowest.
+// collated. Null (and empty) texts rank lowest.
 std::vector<int> buildTextRanks(const std::vector<QString>& texts, const QCollator& collator)
 {
     std::unordered_map<QStringView, qint64, ShortTextHash> distinctNumber;
