@@ -111,6 +111,31 @@ TEST_F(GridKeysTest, ALeftClickOnTheCornerOpensTheMenuAndARightClickDoesNot)
     EXPECT_EQ(grid.currentIndex().row(), 0); // nothing was selected by the click
 }
 
+// How many pixels of the widget's painting have exactly that colour.
+int pixelsOf(QWidget* widget, const QColor& color)
+{
+    const QImage painted = widget->grab().toImage();
+    int count = 0;
+    for (int y = 0; y < painted.height(); ++y) {
+        for (int x = 0; x < painted.width(); ++x)
+            count += painted.pixelColor(x, y) == color ? 1 : 0;
+    }
+    return count;
+}
+
+TEST_F(GridKeysTest, MarksTheCornerAndRingsItWhileASortPreferenceIsAsked)
+{
+    auto* corner = grid.findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+    const QColor markBlue(0, 0, 255);
+    const QColor skyBlue(166, 202, 240);
+    EXPECT_GT(pixelsOf(corner, markBlue), 0);
+    EXPECT_EQ(pixelsOf(corner, skyBlue), 0);
+    grid.setSavePrefOrder(1);
+    EXPECT_GT(pixelsOf(corner, skyBlue), 0);
+    grid.setSavePrefOrder(0);
+    EXPECT_EQ(pixelsOf(corner, skyBlue), 0);
+}
+
 TEST_F(GridKeysTest, OptionsShowAndHideTitlesAndIndicator)
 {
     EXPECT_EQ(grid.TitleOffset(), 1);
