@@ -98,10 +98,10 @@ void RecordOrder::rebuild(RecordStore& store, const std::vector<OrderKey>& keys,
                           const Filter& filter)
 {
     ordered_ = sortedRecords(store, keys);
-    refilter(store, filter);
+    refilter(filter);
 }
 
-void RecordOrder::refilter(RecordStore& store, const Filter& filter)
+void RecordOrder::refilter(const Filter& filter)
 {
     if (!filter) {
         presented_ = ordered_;
@@ -112,12 +112,19 @@ void RecordOrder::refilter(RecordStore& store, const Filter& filter)
             if (filter(record))
                 presented_.push_back(record);
     }
-    rowOf_.assign(store.recordLimit(), -1);
-    indexRows();
+    rowOfStale_ = true;
 }
 
 int RecordOrder::rowOf(qint64 record) const
 {
+    if (rowOfStale_) {
+        const qint64 limit =
+            presented_.empty() ? 0 : *std::max_element(presented_.begin(), presented_.end()) + 1;
+        rowOf_.assign(std::max<qint64>(limit, qint64(rowOf_.size())), -1);
+        for (size_t row = 0; row < presented_.size(); ++row)
+            rowOf_[presented_[row]] = int(row);
+        rowOfStale_ = false;
+    }
     return record >= 0 && record < qint64(rowOf_.size()) ? rowOf_[record] : -1;
 }
 
@@ -129,21 +136,18 @@ int RecordOrder::place(RecordStore& store, const std::vector<OrderKey>& keys, qi
     const auto at = std::lower_bound(presented_.begin(), presented_.end(), record, before);
     const int row = int(at - presented_.begin());
     presented_.insert(at, record);
-    if (rowOf_.size() < size_t(store.recordLimit()))
-        rowOf_.resize(store.recordLimit(), -1);
-    indexRows();
+    rowOfStale_ = true;
     return row;
 }
 
 void RecordOrder::remove(qint64 record)
 {
     std::erase(ordered_, record);
-    const int row = rowOf(record);
-    if (row < 0)
+    const auto at = std::find(presented_.begin(), presented_.end(), record);
+    if (at == presented_.end())
         return;
-    presented_.erase(presented_.begin() + row);
-    rowOf_[record] = -1;
-    indexRows();
+    presented_.erase(at);
+    rowOfStale_ = true;
 }
 
 void RecordOrder::clear()
@@ -151,10 +155,5 @@ void RecordOrder::clear()
     ordered_.clear();
     presented_.clear();
     rowOf_.clear();
-}
-
-void RecordOrder::indexRows()
-{
-    for (size_t row = 0; row < presented_.size(); ++row)
-        rowOf_[presented_[row]] = int(row);
+    rowOfStale_ = true;
 }

@@ -22,7 +22,7 @@ public:
     // Orders every stored record by the keys (ties, and no keys, in stored order), then filters.
     void rebuild(RecordStore& store, const std::vector<OrderKey>& keys, const Filter& filter);
     // Filters again in the kept order.
-    void refilter(RecordStore& store, const Filter& filter);
+    void refilter(const Filter& filter);
 
     int rowCount() const { return static_cast<int>(presented_.size()); }
     qint64 recordAt(int row) const { return presented_[row]; }
@@ -36,11 +36,12 @@ public:
     void clear();
 
 private:
-    void indexRows();
-
     std::vector<qint64> ordered_;   // every stored record
     std::vector<qint64> presented_; // those that pass the filter
-    std::vector<int> rowOf_;        // by record number; -1 when not presented
+    // By record number, -1 when not presented; rebuilt on first use after a change, so that a run
+    // of deletions or insertions does not pay for it every time.
+    mutable std::vector<int> rowOf_;
+    mutable bool rowOfStale_ = true;
 };
 
 // Whether record a comes before record b by the keys; ties go by stored order.

@@ -43,8 +43,6 @@ void RecordSet::setFilterOptions(const FilterOptions& options)
 
 void RecordSet::setFiltered(bool on)
 {
-    if (active())
-        checkBrowseMode();
     filtered_ = on;
     if (active())
         applyFilterAndGoFirst();
@@ -52,7 +50,8 @@ void RecordSet::setFiltered(bool on)
 
 void RecordSet::applyFilterAndGoFirst()
 {
-    order_->refilter(*store_, activeFilter());
+    checkBrowseMode();
+    order_->refilter(activeFilter());
     currentRow_ = recordCount() > 0 ? 0 : -1;
     bof_ = true;
     eof_ = recordCount() == 0;

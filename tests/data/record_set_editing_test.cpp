@@ -237,3 +237,30 @@ TEST_F(ResultsFixture, ViewsHearOfAppendedStoredAndDeletedRows)
     EXPECT_EQ(removed.at(0).at(0).toInt(), 2);
     EXPECT_EQ(states.count(), 2); // insert, browse
 }
+
+TEST_F(ResultsFixture, FilteringStoresAChangedPendingRecordFirst)
+{
+    set.append();
+    field("NOMBRE").setAsString("tres");
+    field("CANTIDAD").setAsString("3");
+    set.setFilterText("CANTIDAD >= 2");
+    set.setFiltered(true);
+    EXPECT_EQ(set.state(), RecordState::Browse);
+    EXPECT_EQ(presentedColumn(set, "NOMBRE"), QStringList({"dos", "tres"}));
+}
+
+TEST_F(ResultsFixture, DeletingEveryPresentedRecordLeavesTheHiddenOnes)
+{
+    set.setFilterText("CANTIDAD = 2");
+    set.setFiltered(true);
+    const Bookmark deleted = set.bookmarkOfRow(0);
+    {
+        NotificationSuspension quiet(set);
+        for (set.first(); !set.isEmpty();)
+            set.deleteRecord();
+    }
+    set.setFiltered(false);
+    EXPECT_EQ(presentedColumn(set, "NOMBRE"), QStringList({"uno"}));
+    EXPECT_FALSE(set.bookmarkValid(deleted));
+    EXPECT_EQ(set.rowOfBookmark(set.bookmark()), 0);
+}
