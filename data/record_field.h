@@ -32,7 +32,6 @@ public:
     FieldAlignment alignment() const;
     const QString& keyFields() const { return def_.keyFields; }
     const QString& lookupKeyFields() const { return def_.lookupKeyFields; }
-    const FieldDef& definition() const { return def_; }
 
     void setRequired(bool on) { def_.required = on; }
     void setReadOnly(bool on) { def_.readOnly = on; }

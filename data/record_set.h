@@ -9,7 +9,15 @@
 // record set orders and filters a vector of its own row numbers.
 //
 // Setting up: while closed, define the fields (setFieldDefs / addFieldDef) and load rows in bulk
-// (appendRow, no notifications, no read-only check), then open().
+// (appendRow, no notifications, no read-only check), then open(). Closing drops the rows.
+//
+// Order: text collates by the default locale in force when the fields were defined (a lower-case
+// letter before its capital, accents after the plain letter), numbers and dates by value; null
+// comes first; records with equal keys keep their stored order. A posted record takes its place
+// in the order at once and stays presented, whatever the filter says, until the next filtering.
+//
+// Notifications: every change reaches the attached data sources (data_source.h) at once, unless
+// suspended; after dataSetChanged a view reads rowCount() and currentRow() anew.
 //
 // Errors (unknown field, bad filter, bad value text, any edit of a read-only record set, an index
 // that cannot be built) are raised as NifError.
@@ -34,8 +42,8 @@ enum class RecordState { Inactive, Browse, Edit, Insert };
 
 struct FilterOptions {
     bool caseInsensitive = false;
-    bool partialKey =
-        false; // "=" with a text ending in "*" matches values that start with the rest
+    // "=" and "<>" against a text ending in "*" compare only the text before it
+    bool partialKey = false;
 };
 
 class RecordSet {
@@ -81,7 +89,7 @@ public:
     int recordCount() const; // presented records (a pending appended record not counted)
     bool isEmpty() const { return recordCount() == 0; }
     int currentRow() const { return currentRow_; } // -1 when no record is current
-    void setCurrentRow(int row);                   // data-change event when it moves
+    void setCurrentRow(int row); // data-change event when it moves; fails out of range
 
     // --- Reading cells for views: row of the presented order, or rowCount() - 1 for a pending
     // appended record; a row in edit state reads its pending values. ---
@@ -118,10 +126,12 @@ public:
     RecordState state() const { return state_; }
     bool modified() const { return pendingModified_; }
     void append(); // stores or drops a pending record first; the new one is current
-    void edit();
-    void post();   // stores the pending record and keeps it current; nothing in browse state
-    void cancel(); // drops the pending changes; nothing in browse state
-    void deleteRecord();
+    void edit();   // on an empty record set: append()
+    // Stores the pending record and keeps it current; nothing in browse state. Fails, leaving the
+    // record pending, when a required field is null.
+    void post();
+    void cancel();          // drops the pending changes; nothing in browse state
+    void deleteRecord();    // a pending appended record is dropped instead
     void checkBrowseMode(); // stores the pending record when changed, else drops it
 
     // --- Indexes ---

@@ -22,7 +22,6 @@ public:
     {
         return record >= 0 && record < recordLimit() && live_[record];
     }
-    int count() const { return liveCount_; }
     std::vector<qint64> recordsInStoredOrder() const;
 
     void reserve(int count);
