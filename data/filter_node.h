@@ -15,6 +15,7 @@ enum class CompareOperator { Equal, NotEqual, Less, Greater, LessOrEqual, Greate
 struct FilterNode {
     FilterNodeKind kind;
     int position = 0; // character position in the text, from 1
+    int depth = 1;    // levels of the tree from this node down
     std::vector<std::unique_ptr<FilterNode>> children;
     CompareOperator op = CompareOperator::Equal; // Compare
     QString text;                                // Text; Field: the name as written

@@ -2,6 +2,7 @@
 #include "platform/nif_error.h"
 
 #include <QLocale>
+#include <algorithm>
 
 namespace {
 enum class TokenKind { Text, Number, Name, Open, Close, Operator, End };
@@ -131,6 +132,24 @@ std::optional<CompareOperator> compareOperator(const QString& op)
     return std::nullopt;
 }
 
+// Parsing and evaluating recurse once per level, so a text nested deeper than any filter a person
+// writes is refused rather than allowed to exhaust the stack.
+constexpr int maximumDepth = 200;
+
+[[noreturn]] void failTooDeep(int position)
+{
+    failAt(position,
+           QStringLiteral("expression nested more than %1 levels deep").arg(maximumDepth));
+}
+
+void adopt(FilterNode& parent, std::unique_ptr<FilterNode> child)
+{
+    parent.depth = std::max(parent.depth, child->depth + 1);
+    if (parent.depth > maximumDepth)
+        failTooDeep(parent.position);
+    parent.children.push_back(std::move(child));
+}
+
 std::unique_ptr<FilterNode> makeNode(FilterNodeKind kind, int position)
 {
     auto node = std::make_unique<FilterNode>();
@@ -170,6 +189,22 @@ public:
     }
 
 private:
+    // One level of NOT, parentheses or upper() while it is being parsed.
+    class Nesting {
+    public:
+        explicit Nesting(Parser& parser) : parser_(parser)
+        {
+            if (++parser_.nesting_ > maximumDepth)
+                failTooDeep(parser_.current_.position);
+        }
+        ~Nesting() { --parser_.nesting_; }
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+
+    private:
+        Parser& parser_;
+    };
+
     void advance() { current_ = lexer_.next(); }
 
     // Where the text of a node begins: its leftmost operand, or its own keyword.
@@ -204,8 +239,8 @@ private:
             auto right = (this->*next)();
             requireCondition(*left);
             requireCondition(*right);
-            node->children.push_back(std::move(left));
-            node->children.push_back(std::move(right));
+            adopt(*node, std::move(left));
+            adopt(*node, std::move(right));
             left = std::move(node);
         }
         return left;
@@ -226,10 +261,11 @@ private:
         if (!isKeyword(current_, u"not"))
             return parseComparison();
         auto node = makeNode(FilterNodeKind::Not, current_.position);
+        const Nesting nesting(*this);
         advance();
         auto operand = parseNot();
         requireCondition(*operand);
-        node->children.push_back(std::move(operand));
+        adopt(*node, std::move(operand));
         return node;
     }
 
@@ -249,8 +285,8 @@ private:
         auto right = parseOperand();
         requireValue(*left);
         requireValue(*right);
-        node->children.push_back(std::move(left));
-        node->children.push_back(std::move(right));
+        adopt(*node, std::move(left));
+        adopt(*node, std::move(right));
         return node;
     }
 
@@ -271,6 +307,7 @@ private:
             return node;
         }
         case TokenKind::Open: {
+            const Nesting nesting(*this);
             advance();
             auto inner = parseOr();
             expectClose();
@@ -298,11 +335,12 @@ private:
         }
         if (token.text.compare(u"upper", Qt::CaseInsensitive) != 0)
             failAt(token.position, QStringLiteral("unknown function '%1'").arg(token.text));
+        const Nesting nesting(*this);
         advance();
         auto node = makeNode(FilterNodeKind::Upper, token.position);
         auto argument = parseOr();
         requireValue(*argument);
-        node->children.push_back(std::move(argument));
+        adopt(*node, std::move(argument));
         expectClose();
         return node;
     }
@@ -317,6 +355,7 @@ private:
 
     Lexer lexer_;
     Token current_{TokenKind::End, 0, {}};
+    int nesting_ = 0;
 };
 } // namespace
 

@@ -206,3 +206,21 @@ TEST_F(StatesFixture, FilterComparesDatesThroughTheShortDateFormat)
     dated.setFiltered(true);
     EXPECT_EQ(presentedColumn(dated, "DIA"), QStringList({"01/03/2024"}));
 }
+
+TEST_F(StatesFixture, ATextNestedDeeperThanAnyoneWritesIsRefusedNotOverflowed)
+{
+    const QString parentheses =
+        QString("(").repeated(100000) + "TIPO = 20" + QString(")").repeated(100000);
+    EXPECT_THROW(set.setFilterText(parentheses), NifError);
+    QStringList terms(100000, "TIPO = 20");
+    try {
+        set.setFilterText(terms.join(" OR "));
+        FAIL() << "no error";
+    } catch (const NifError& error) {
+        EXPECT_TRUE(error.text().contains("nested more than 200 levels deep"));
+    }
+    terms.resize(150);
+    set.setFilterText(terms.join(" OR "));
+    set.setFiltered(true);
+    EXPECT_EQ(presentedColumn(set, "ID_PAIS_UE"), QStringList({"AT", "FR"}));
+}
