@@ -5,6 +5,7 @@
 #include "app/clickable_widgets.h"
 #include "app/desktop_open.h"
 #include "app/verdict_label.h"
+#include "data/data_source.h"
 #include "data/record_set.h"
 #include "online/census_check.h"
 #include "platform/ui/handler_guard.h"
@@ -28,6 +29,7 @@ TfNIFMain::TfNIFMain(QWidget* parent) : QWidget(parent)
     setWindowIcon(programIcon());
     resize(781, 532);
     IdHTTPWS = makeCensusCheck(defaultCertificateFolder());
+    createReferenceTables();
     buildPages();
     connectHandlers();
     openReferenceTables();
@@ -60,6 +62,8 @@ void TfNIFMain::connectHandlers()
             guardedSlot(this, &TfNIFMain::eReferenciaChange));
     connect(eBuscado, &QLineEdit::textChanged, this,
             guardedSlot(this, &TfNIFMain::eReferenciaChange));
+    connect(dsDatos, &DataSource::dataChange, this,
+            guardedSlot(this, &TfNIFMain::dsDatosDataChange));
 }
 
 void TfNIFMain::showEvent(QShowEvent* event)

@@ -9,6 +9,7 @@
 class CensusCheck;
 class DataSource;
 class RecordSet;
+class TClientDataSetGrid;
 struct CensusOutcome;
 class GradientHeader;
 class ImageButton;
@@ -63,7 +64,10 @@ private:
     QWidget* buildOtherChecksPage();
     QWidget* buildSocialSecurityBox();
     QWidget* buildBankAccountBox();
+    void createReferenceTables();
     void openReferenceTables();
+    TClientDataSetGrid* buildMemberStatesGrid();
+    TClientDataSetGrid* buildEntityLettersGrid();
     void connectHandlers();
     void lookUpMemberState();
     void centreOnScreen();
@@ -104,6 +108,8 @@ private:
     QLineEdit* eNIFRespuesta = nullptr;
     QLineEdit* eNombreRespuesta = nullptr;
 
+    TClientDataSetGrid* cdsgDatos = nullptr;
+    TClientDataSetGrid* cdsgLetraNIFPerJur = nullptr;
     QLineEdit* eReferencia = nullptr;
     QLineEdit* eBuscado = nullptr;
 

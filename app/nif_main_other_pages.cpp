@@ -4,8 +4,8 @@
 #include "app/named_widget.h"
 #include "app/nif_main.h"
 #include "app/widget_style.h"
+#include "grid/CDSGrid.h"
 
-#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -34,14 +34,6 @@ QLineEdit* makeCheckEdit(const char* name, int width)
     return edit;
 }
 
-// Where a reference table's grid goes.
-QWidget* makeGridArea(const char* name)
-{
-    auto* area = makeNamed<QFrame>(name);
-    area->setFrameShape(QFrame::StyledPanel);
-    return area;
-}
-
 QGroupBox* makeCheckGroup(const char* name, const QString& caption)
 {
     auto* box = makeNamed<QGroupBox>(name, caption);
@@ -65,6 +57,7 @@ QWidget* TfNIFMain::buildMemberStatesPage()
     auto* page = makeNamed<QWidget>("TabSheet6");
     auto* filter = makeNamed<QGroupBox>("gbFiltro", QStringLiteral("&Filtro de País UE  "));
     filter->setFixedHeight(45);
+    setTextColor(filter, colors::kDarkBlue);
     eReferencia =
         makeFilterEdit("eReferencia", 38, QStringLiteral("Escribir para Buscar por Referencia"));
     eBuscado = makeFilterEdit("eBuscado", 106, QStringLiteral("Escribir para Buscar por Nombre"));
@@ -76,11 +69,12 @@ QWidget* TfNIFMain::buildMemberStatesPage()
     filterRow->addWidget(makeSmallLabel("Label7", QStringLiteral("Nombre?"), eBuscado));
     filterRow->addWidget(eBuscado);
     filterRow->addStretch(1);
-    setTabOrder(eReferencia, eBuscado);
 
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(filter);
-    layout->addWidget(makeGridArea("cdsgDatos"), 1);
+    layout->addWidget(buildMemberStatesGrid(), 1);
+    setTabOrder(eReferencia, eBuscado);
+    setTabOrder(eBuscado, cdsgDatos);
     return page;
 }
 
@@ -88,7 +82,7 @@ QWidget* TfNIFMain::buildEntityLettersPage()
 {
     auto* page = makeNamed<QWidget>("tsCodPerJurES");
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(makeGridArea("cdsgLetraNIFPerJur"), 1);
+    layout->addWidget(buildEntityLettersGrid(), 1);
     return page;
 }
 

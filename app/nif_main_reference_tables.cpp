@@ -6,6 +6,7 @@
 #include "app/widget_style.h"
 #include "data/data_source.h"
 #include "data/record_set.h"
+#include "grid/CDSGrid.h"
 #include "platform/ui/handler_guard.h"
 
 #include <QApplication>
@@ -13,25 +14,76 @@
 
 namespace {
 const QColor kUnknownCountry(255, 0, 255);
+const QColor kSkyBlue(166, 202, 240);
+} // namespace
+
+namespace {
+// The reference tables' data sources do not start editing when the user types into a grid.
+DataSource* makeDataSource(const char* name, RecordSet& recordSet, QObject* owner)
+{
+    auto* source = new DataSource(owner);
+    source->setObjectName(QString::fromLatin1(name));
+    source->setAutoEdit(false);
+    source->setDataSet(&recordSet);
+    return source;
+}
+
+// The look both reference grids share: titles, indicator, lines, resizable columns, Tahoma 8 pt
+// titles and sky-blue arrows; editing is on, but the read-only tables take no change.
+TClientDataSetGrid* makeReferenceGrid(const char* name, DataSource* source)
+{
+    auto* grid = new TClientDataSetGrid;
+    grid->setObjectName(QString::fromLatin1(name));
+    using G = TClientDataSetGrid;
+    grid->setOptions(G::Options(G::dgEditing | G::dgTitles | G::dgIndicator | G::dgColumnResize |
+                                G::dgColLines | G::dgRowLines | G::dgConfirmDelete |
+                                G::dgCancelOnExit));
+    grid->setArrowShade(kSkyBlue);
+    grid->setArrowHighlight(kSkyBlue);
+    grid->setDataSource(source);
+    return grid;
+}
+
+QFont titleFont()
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSize(8);
+    return font;
+}
+} // namespace
+
+void TfNIFMain::createReferenceTables()
+{
+    cdsDatos = std::make_unique<RecordSet>();
+    dsDatos = makeDataSource("dsDatos", *cdsDatos, this);
+    cdsLetraNIFPerJur = std::make_unique<RecordSet>();
+    dsLetraNIFPerJur = makeDataSource("dsLetraNIFPerJur", *cdsLetraNIFPerJur, this);
 }
 
 void TfNIFMain::openReferenceTables()
 {
-    cdsDatos = std::make_unique<RecordSet>();
-    dsDatos = new DataSource(this);
-    dsDatos->setObjectName(QStringLiteral("dsDatos"));
-    dsDatos->setAutoEdit(false);
-    dsDatos->setDataSet(cdsDatos.get());
-    connect(dsDatos, &DataSource::dataChange, this,
-            guardedSlot(this, &TfNIFMain::dsDatosDataChange));
     openReferenceTable(*cdsDatos, memberStateTable());
-
-    cdsLetraNIFPerJur = std::make_unique<RecordSet>();
-    dsLetraNIFPerJur = new DataSource(this);
-    dsLetraNIFPerJur->setObjectName(QStringLiteral("dsLetraNIFPerJur"));
-    dsLetraNIFPerJur->setAutoEdit(false);
-    dsLetraNIFPerJur->setDataSet(cdsLetraNIFPerJur.get());
     openReferenceTable(*cdsLetraNIFPerJur, legalEntityLetterTable());
+}
+
+TClientDataSetGrid* TfNIFMain::buildMemberStatesGrid()
+{
+    cdsgDatos = makeReferenceGrid("cdsgDatos", dsDatos);
+    cdsgDatos->addColumn(QStringLiteral("ID_PAIS_UE"), std::nullopt, std::nullopt, titleFont());
+    cdsgDatos->addColumn(QStringLiteral("ID_PAIS_CODE2"), 55, colors::kLightCyan, titleFont());
+    cdsgDatos->addColumn(QStringLiteral("NOMBRE_PAIS_ES"), 235, colors::kLightGrey, titleFont());
+    cdsgDatos->addColumn(QStringLiteral("AYUDA_CIF"), 253, std::nullopt, titleFont());
+    return cdsgDatos;
+}
+
+TClientDataSetGrid* TfNIFMain::buildEntityLettersGrid()
+{
+    cdsgLetraNIFPerJur = makeReferenceGrid("cdsgLetraNIFPerJur", dsLetraNIFPerJur);
+    cdsgLetraNIFPerJur->addColumn(QStringLiteral("ID_LETRA_ENT_JUR"), 30, colors::kLightCyan,
+                                  titleFont());
+    cdsgLetraNIFPerJur->addColumn(QStringLiteral("TIPO_ENTIDAD_JURIDICA"), 550, colors::kLightGrey,
+                                  titleFont());
+    return cdsgLetraNIFPerJur;
 }
 
 void TfNIFMain::eReferenciaChange()
