@@ -55,8 +55,10 @@ void RecordSet::storePending()
     const bool inserting = state_ == RecordState::Insert;
     const int oldRow = currentRow_;
     const qint64 record = inserting ? store_->appendRecord() : currentRecord();
+    // Only changed values are written, so what the store keeps for the other fields stays valid.
     for (int field = 0; field < fieldCount(); ++field)
-        store_->setValue(record, field, pending_[field]);
+        if (pending_[field] != store_->value(record, field))
+            store_->setValue(record, field, pending_[field]);
     pending_.clear();
     pendingModified_ = false;
     state_ = RecordState::Browse;

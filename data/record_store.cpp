@@ -5,7 +5,6 @@
 #include <QDateTime>
 #include <algorithm>
 #include <numeric>
-#include <unordered_map>
 
 namespace {
 enum class Storage { Text, Integer, Float, Other };
@@ -38,32 +37,50 @@ std::vector<int> ranksBy(std::vector<qint64>& items, qint64 count, Less less)
 
 // FNV-1a over the UTF-16 code units: cell texts are short, and this is several times cheaper than
 // a general-purpose string hash.
-struct ShortTextHash {
-    size_t operator()(QStringView text) const
-    {
-        quint64 hash = 14695981039346656037ull;
-        for (QChar c : text)
-            hash = (hash ^ c.unicode()) * 1099511628211ull;
-        return size_t(hash);
-    }
-};
-
-// Texts repeat a lot in a table (countries, cities, names), so only the distinct ones are
-// collated. Null (and empty) texts rank lowest.
-std::vector<int> buildTextRanks(const std::vector<QString>& texts, const QCollator& collator)
+quint64 hashOf(QStringView text)
 {
-    std::unordered_map<QStringView, qint64, ShortTextHash> distinctNumber;
-    distinctNumber.reserve(texts.size());
-    std::vector<qint64> numberOfText(texts.size(), -1);
-    std::vector<QCollatorSortKey> keys;
+    quint64 hash = 14695981039346656037ull;
+    for (QChar c : text)
+        hash = (hash ^ c.unicode()) * 1099511628211ull;
+    return hash;
+}
+
+// Numbers the distinct non-empty texts in order of first appearance (-1 for empty ones), with an
+// open-addressing table of the first text of each number: no allocation per text.
+std::vector<qint64> numberDistinctTexts(const std::vector<QString>& texts,
+                                        std::vector<QStringView>& distinct)
+{
+    size_t capacity = 16;
+    while (capacity < texts.size() * 2)
+        capacity *= 2;
+    std::vector<qint64> table(capacity, -1);
+    std::vector<qint64> numbers(texts.size(), -1);
     for (size_t i = 0; i < texts.size(); ++i) {
         if (texts[i].isEmpty())
             continue;
-        const auto [at, added] = distinctNumber.try_emplace(texts[i], qint64(keys.size()));
-        if (added)
-            keys.push_back(collator.sortKey(texts[i]));
-        numberOfText[i] = at->second;
+        size_t slot = hashOf(texts[i]) & (capacity - 1);
+        while (table[slot] >= 0 && distinct[table[slot]] != texts[i])
+            slot = (slot + 1) & (capacity - 1);
+        if (table[slot] < 0) {
+            table[slot] = qint64(distinct.size());
+            distinct.push_back(texts[i]);
+        }
+        numbers[i] = table[slot];
     }
+    return numbers;
+}
+
+// Texts repeat a lot in a table (countries, cities, names), so only the distinct ones are
+// collated, each through its sort key, which turns every comparison into a byte comparison.
+// Null (and empty) texts rank lowest.
+std::vector<int> buildTextRanks(const std::vector<QString>& texts, const QCollator& collator)
+{
+    std::vector<QStringView> distinctTexts;
+    const std::vector<qint64> numberOfText = numberDistinctTexts(texts, distinctTexts);
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(distinctTexts.size());
+    for (QStringView text : distinctTexts)
+        keys.push_back(collator.sortKey(text.toString()));
     std::vector<qint64> distinct(keys.size());
     std::iota(distinct.begin(), distinct.end(), 0);
     const std::vector<int> distinctRanks =
