@@ -48,13 +48,10 @@ QVariant integerValue(qint64 number, FieldDataType type)
     return QVariant::fromValue(static_cast<int>(number));
 }
 
-QVariant checkedInteger(qint64 number, bool ok, const QString& shown, FieldDataType type,
-                        const QString& fieldName)
+bool fitsIn(qint64 number, FieldDataType type)
 {
     const IntegerRange range = rangeOf(type);
-    if (!ok || number < range.low || number > range.high)
-        notConvertible(shown, type, fieldName);
-    return integerValue(number, type);
+    return number >= range.low && number <= range.high;
 }
 
 // A number typed by a user: the decimal separator of the settings, no thousands separator.
@@ -103,6 +100,48 @@ QDate parseUserDate(const QString& text)
     return QDate(year, month, day);
 }
 
+// The value of a number field, or none when `value` is no number that fits it.
+std::optional<QVariant> numberValue(const QVariant& value, FieldDataType type)
+{
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    if (isFloatType(type))
+        return number;
+    const qint64 integer =
+        value.typeId() == QMetaType::LongLong ? value.toLongLong() : qint64(number);
+    if (std::trunc(number) != number || std::abs(number) >= 9.2e18 || !fitsIn(integer, type))
+        return std::nullopt;
+    return integerValue(integer, type);
+}
+
+// The value of a boolean, date, time or large field, or none when `value` is of no kind it takes.
+std::optional<QVariant> otherValue(const QVariant& value, FieldDataType type)
+{
+    const int kind = value.typeId();
+    switch (type) {
+    case FieldDataType::Boolean:
+        return value.toBool();
+    case FieldDataType::Date:
+        if (kind == QMetaType::QDate || kind == QMetaType::QDateTime)
+            return value.toDate();
+        return std::nullopt;
+    case FieldDataType::Time:
+        if (kind == QMetaType::QTime || kind == QMetaType::QDateTime)
+            return value.toTime();
+        return std::nullopt;
+    case FieldDataType::DateTime:
+        if (kind == QMetaType::QDate)
+            return QDateTime(value.toDate(), QTime(0, 0));
+        if (kind == QMetaType::QDateTime)
+            return value;
+        return std::nullopt;
+    default:
+        return value.toByteArray();
+    }
+}
+
 QTime parseUserTime(const QString& text)
 {
     const QString trimmed = text.trimmed();
@@ -140,7 +179,9 @@ QVariant parseFieldText(const QString& text, FieldDataType type, const QString& 
     if (isIntegerType(type)) {
         bool ok = false;
         const qint64 number = text.trimmed().toLongLong(&ok);
-        return checkedInteger(number, ok, text, type, fieldName);
+        if (!ok || !fitsIn(number, type))
+            notConvertible(text, type, fieldName);
+        return integerValue(number, type);
     }
     if (isFloatType(type)) {
         if (const auto number = parseUserFloat(text))
@@ -178,45 +219,12 @@ QVariant toFieldValue(const QVariant& value, FieldDataType type, const QString& 
         return {};
     if (value.typeId() == QMetaType::QString)
         return parseFieldText(value.toString(), type, fieldName);
-    const QString shown = value.toString();
     if (isTextType(type))
-        return shown;
-    if (isIntegerType(type)) {
-        bool ok = false;
-        const double number = value.toDouble(&ok);
-        const bool whole = ok && std::trunc(number) == number && std::abs(number) < 9.2e18;
-        const qint64 integer =
-            value.typeId() == QMetaType::LongLong ? value.toLongLong() : qint64(number);
-        return checkedInteger(integer, whole, shown, type, fieldName);
-    }
-    if (isFloatType(type)) {
-        bool ok = false;
-        const double number = value.toDouble(&ok);
-        if (!ok)
-            notConvertible(shown, type, fieldName);
-        return number;
-    }
-    switch (type) {
-    case FieldDataType::Boolean:
-        return value.toBool();
-    case FieldDataType::Date:
-        if (value.typeId() == QMetaType::QDate || value.typeId() == QMetaType::QDateTime)
-            return value.toDate();
-        break;
-    case FieldDataType::Time:
-        if (value.typeId() == QMetaType::QTime || value.typeId() == QMetaType::QDateTime)
-            return value.toTime();
-        break;
-    case FieldDataType::DateTime:
-        if (value.typeId() == QMetaType::QDate)
-            return QDateTime(value.toDate(), QTime(0, 0));
-        if (value.typeId() == QMetaType::QDateTime)
-            return value;
-        break;
-    default:
-        return value.toByteArray();
-    }
-    notConvertible(shown, type, fieldName);
+        return value.toString();
+    const bool number = isIntegerType(type) || isFloatType(type);
+    if (const auto converted = number ? numberValue(value, type) : otherValue(value, type))
+        return *converted;
+    notConvertible(value.toString(), type, fieldName);
 }
 
 QString formatFloat(double value)
