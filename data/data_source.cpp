@@ -4,9 +4,11 @@
 
 DataSource::DataSource(QObject* parent) : QObject(parent) {}
 
+// Detaches without a word: whoever listens may be halfway through its own destruction.
 DataSource::~DataSource()
 {
-    setDataSet(nullptr);
+    if (dataSet_)
+        dataSet_->detach(this);
 }
 
 void DataSource::setDataSet(RecordSet* dataSet)
