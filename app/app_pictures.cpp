@@ -4,32 +4,22 @@
 
 QIcon imageListIcon(int index)
 {
-    static const std::array<const char*, 4> files = {":/icons/salir.svg", ":/icons/verificar.svg",
-                                                     ":/icons/acerca.svg", ":/icons/vies.svg"};
+    static const std::array<const char*, 4> files = {":/icons/salir.png", ":/icons/verificar.png",
+                                                     ":/icons/acerca.png", ":/icons/vies.png"};
     return QIcon(QString::fromLatin1(files.at(index)));
 }
 
 QIcon programIcon()
 {
-    return QIcon(QStringLiteral(":/icons/programa.svg"));
+    return QIcon(QStringLiteral(":/icons/programa.png"));
 }
 
 QIcon censusCheckGlyph()
 {
-    return QIcon(QStringLiteral(":/icons/censo.svg"));
+    return QIcon(QStringLiteral(":/icons/censo.png"));
 }
 
 QIcon taxAgencyGlyph()
 {
-    return QIcon(QStringLiteral(":/icons/agencia.svg"));
-}
-
-QPixmap makerLogo()
-{
-    return QPixmap(QStringLiteral(":/logo_moravel.png"));
-}
-
-QPixmap viesPicture()
-{
-    return QPixmap(QStringLiteral(":/vies.jpg"));
+    return QIcon(QStringLiteral(":/icons/agencia.png"));
 }

@@ -1,12 +1,12 @@
 #pragma once
 // The program's pictures, all drawn for it and shipped as resources.
 #include <QIcon>
-#include <QPixmap>
+#include <QString>
 
 // The image list of the window: 0 leave, 1 verify, 2 about, 3 the EU's VIES.
 QIcon imageListIcon(int index);
 QIcon programIcon();
 QIcon censusCheckGlyph();
 QIcon taxAgencyGlyph();
-QPixmap makerLogo();
-QPixmap viesPicture();
+inline const QString kMakerLogoFile = QStringLiteral(":/logo_moravel.png");
+inline const QString kViesPictureFile = QStringLiteral(":/vies.jpg");

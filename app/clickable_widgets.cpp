@@ -1,5 +1,6 @@
 #include "app/clickable_widgets.h"
 
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -22,9 +23,17 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
         emit clicked();
 }
 
-PictureBox::PictureBox(const QPixmap& picture, QWidget* parent) : QWidget(parent), picture_(picture)
+PictureBox::PictureBox(const QString& pictureFile, QWidget* parent)
+    : QWidget(parent), pictureFile_(pictureFile), pictureSize_(QImageReader(pictureFile).size())
 {
     setCursor(Qt::PointingHandCursor);
+}
+
+const QPixmap& PictureBox::picture() const
+{
+    if (picture_.isNull())
+        picture_ = QPixmap(pictureFile_);
+    return picture_;
 }
 
 void PictureBox::paintEvent(QPaintEvent*)
@@ -34,7 +43,7 @@ void PictureBox::paintEvent(QPaintEvent*)
     const QSize fitted = sizeHint().scaled(size().boundedTo(sizeHint()), Qt::KeepAspectRatio);
     QRect target(QPoint(), fitted);
     target.moveCenter(rect().center());
-    painter.drawPixmap(target, picture_);
+    painter.drawPixmap(target, picture());
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event)

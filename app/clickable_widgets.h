@@ -16,13 +16,14 @@ protected:
 };
 
 // A picture drawn centred and scaled in proportion to fit the widget, never beyond its own size.
+// The file is decoded when the picture is first drawn, so that a page nobody opens costs nothing.
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
-    PictureBox(const QPixmap& picture, QWidget* parent = nullptr);
+    PictureBox(const QString& pictureFile, QWidget* parent = nullptr);
 
-    const QPixmap& picture() const { return picture_; }
-    QSize sizeHint() const override { return picture_.deviceIndependentSize().toSize(); }
+    const QPixmap& picture() const;
+    QSize sizeHint() const override { return pictureSize_; }
 
 signals:
     void clicked();
@@ -32,5 +33,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QPixmap picture_;
+    QString pictureFile_;
+    QSize pictureSize_;
+    mutable QPixmap picture_;
 };

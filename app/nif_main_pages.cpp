@@ -88,7 +88,7 @@ QWidget* TfNIFMain::buildAboutPage()
     white.setColor(QPalette::Window, Qt::white);
     panel->setPalette(white);
 
-    imLogoMoravel = makeNamed<PictureBox>("imLogoMoravel", makerLogo());
+    imLogoMoravel = makeNamed<PictureBox>("imLogoMoravel", kMakerLogoFile);
     imLogoMoravel->setProperty("hint", kMakerWebAddress);
     imLogoMoravel->setMinimumSize(1, 89);
     Label34 = makeNamed<LinkLabel>("Label34", kMakerWebAddress);
@@ -152,7 +152,7 @@ QWidget* TfNIFMain::buildVerifyPage()
         makeNamed<ImageButton>("btComprobar", QStringLiteral("Validar Nº IVA U.E. en VIES"),
                                imageListIcon(3), ImageButton::PicturePlace::Above);
     btComprobar->setFixedSize(87, 64);
-    Image1 = makeNamed<PictureBox>("Image1", viesPicture());
+    Image1 = makeNamed<PictureBox>("Image1", kViesPictureFile);
     Image1->setFixedSize(16, 11);
     lResultado = makeLabel("lResultado", QStringLiteral("RESULTADO"));
     lResultado->setFont(tahoma(19, true));
