@@ -55,7 +55,7 @@ public:
 
     // --- Setting up (closed record set only) ---
     void setFieldDefs(const std::vector<FieldDef>& defs); // replaces fields and rows
-    void addFieldDef(const FieldDef& def);
+    void addFieldDef(const FieldDef& def);                // drops the rows loaded so far
     void reserveRows(int count);
     // One stored row, one value per field in field order (fewer values leave the rest null). Texts
     // go to text fields as they are; other values are converted to the field's type (a text by

@@ -6,6 +6,20 @@
 #include <algorithm>
 #include <numeric>
 
+TextCollation::TextCollation(bool caseInsensitive)
+    : caseInsensitive_(caseInsensitive), plain_(collator_.locale().language() == QLocale::C)
+{
+    collator_.setCaseSensitivity(caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive);
+}
+
+QCollatorSortKey TextCollation::sortKey(QStringView text) const
+{
+    // The C locale's sort keys are the plain text whatever the case sensitivity says.
+    if (plain_ && caseInsensitive_)
+        return collator_.sortKey(text.toString().toCaseFolded());
+    return collator_.sortKey(text.toString());
+}
+
 namespace {
 enum class Storage { Text, Integer, Float, Other };
 
@@ -73,14 +87,14 @@ std::vector<qint64> numberDistinctTexts(const std::vector<QString>& texts,
 // Texts repeat a lot in a table (countries, cities, names), so only the distinct ones are
 // collated, each through its sort key, which turns every comparison into a byte comparison.
 // Null (and empty) texts rank lowest.
-std::vector<int> buildTextRanks(const std::vector<QString>& texts, const QCollator& collator)
+std::vector<int> buildTextRanks(const std::vector<QString>& texts, const TextCollation& collation)
 {
     std::vector<QStringView> distinctTexts;
     const std::vector<qint64> numberOfText = numberDistinctTexts(texts, distinctTexts);
     std::vector<QCollatorSortKey> keys;
     keys.reserve(distinctTexts.size());
     for (QStringView text : distinctTexts)
-        keys.push_back(collator.sortKey(text.toString()));
+        keys.push_back(collation.sortKey(text));
     std::vector<qint64> distinct(keys.size());
     std::iota(distinct.begin(), distinct.end(), 0);
     const std::vector<int> distinctRanks =
@@ -110,7 +124,6 @@ RecordStore::RecordStore(std::vector<FieldDataType> types)
     columns_.reserve(types.size());
     for (FieldDataType type : types)
         columns_.push_back(Column{type, storageOf(type), {}, {}, {}, {}, {}, {}});
-    caseInsensitiveCollator_.setCaseSensitivity(Qt::CaseInsensitive);
 }
 
 RecordStore::~RecordStore() = default;
@@ -289,9 +302,10 @@ int RecordStore::compare(qint64 a, qint64 b, int field, bool caseInsensitive) co
         return int(nullB) - int(nullA);
     const Column& column = columns_[field];
     switch (column.storage) {
-    case Storage::Text:
-        return (caseInsensitive ? caseInsensitiveCollator_ : collator_)
-            .compare(column.texts[a], column.texts[b]);
+    case Storage::Text: {
+        const TextCollation& collation = collations_[caseInsensitive];
+        return collation.sortKey(column.texts[a]).compare(collation.sortKey(column.texts[b]));
+    }
     case Storage::Integer:
         return (column.integers[a] > column.integers[b]) -
                (column.integers[a] < column.integers[b]);
@@ -308,7 +322,7 @@ std::vector<int> RecordStore::buildRanks(int field, bool caseInsensitive) const
 {
     const Column& column = columns_[field];
     if (column.storage == Storage::Text)
-        return buildTextRanks(column.texts, caseInsensitive ? caseInsensitiveCollator_ : collator_);
+        return buildTextRanks(column.texts, collations_[caseInsensitive]);
     std::vector<qint64> records(recordLimit());
     std::iota(records.begin(), records.end(), 0);
     return ranksBy(records, recordLimit(),

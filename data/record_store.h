@@ -12,6 +12,19 @@
 #include <optional>
 #include <vector>
 
+// How text orders: by the collation of the default locale at creation, with or without regard to
+// letter case. Every order of texts goes through sort keys, so that all of them agree.
+class TextCollation {
+public:
+    explicit TextCollation(bool caseInsensitive);
+    QCollatorSortKey sortKey(QStringView text) const;
+
+private:
+    QCollator collator_;
+    bool caseInsensitive_;
+    bool plain_; // the C locale
+};
+
 class RecordStore {
 public:
     explicit RecordStore(std::vector<FieldDataType> types);
@@ -53,6 +66,5 @@ private:
     std::vector<Column> columns_;
     std::vector<char> live_;
     int liveCount_ = 0;
-    QCollator collator_;
-    QCollator caseInsensitiveCollator_;
+    TextCollation collations_[2]{TextCollation(false), TextCollation(true)}; // by caseInsensitive
 };

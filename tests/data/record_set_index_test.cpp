@@ -159,3 +159,24 @@ TEST_F(OrderFixture, APostedRecordTakesItsPlaceInTheActiveOrder)
               QStringList({"", "B", "A", "Bélgica", "Bulgaria", "C", "a", "b"}));
     EXPECT_EQ(set.currentRow(), 5);
 }
+
+TEST(PlainLocaleOrder, CaseInsensitiveIndexAndPostsAgree)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale::c());
+    RecordSet set;
+    set.setFieldDefs({textField("NOMBRE", 5)});
+    QLocale::setDefault(previous);
+    for (const char* name : {"B", "a", "C"})
+        set.appendRow({QString::fromLatin1(name)});
+    set.open();
+    set.setIndexFieldNames("NOMBRE");
+    EXPECT_EQ(presentedColumn(set, "NOMBRE"), QStringList({"B", "C", "a"})); // character codes
+    set.addIndex("SortGrid", "NOMBRE", IndexOption::CaseInsensitive);
+    set.setIndexName("SortGrid");
+    EXPECT_EQ(presentedColumn(set, "NOMBRE"), QStringList({"a", "B", "C"}));
+    set.append();
+    set.fieldByName("NOMBRE").setAsString("b");
+    set.post();
+    EXPECT_EQ(presentedColumn(set, "NOMBRE"), QStringList({"a", "B", "b", "C"}));
+}
