@@ -1,5 +1,8 @@
 #include "app/edit_behaviours.h"
 
+#include "app/named_widget.h"
+#include "app/widget_style.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QValidator>
@@ -44,6 +47,16 @@ private:
 void makeUpperCase(QLineEdit* edit)
 {
     edit->setValidator(new UpperCaseValidator(edit));
+}
+
+QLineEdit* makeCheckInput(const char* name, int width)
+{
+    auto* edit = makeNamed<QLineEdit>(name);
+    edit->setFont(tahoma(13));
+    setTextColor(edit, colors::kGreen);
+    makeUpperCase(edit);
+    edit->setFixedWidth(width);
+    return edit;
 }
 
 void discardTypedCharacters(QLineEdit* edit, const QString& discarded)

@@ -6,6 +6,8 @@
 class QLineEdit;
 
 void makeUpperCase(QLineEdit* edit);
+// An input field of the checks, named and of the given width: Tahoma 13 px in green, capitals only.
+QLineEdit* makeCheckInput(const char* name, int width);
 // Typed characters found in `discarded` never reach the edit; pasted text is not filtered.
 void discardTypedCharacters(QLineEdit* edit, const QString& discarded);
 

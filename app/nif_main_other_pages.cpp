@@ -24,16 +24,6 @@ QLineEdit* makeFilterEdit(const char* name, int width, const QString& hint)
     return edit;
 }
 
-QLineEdit* makeCheckEdit(const char* name, int width)
-{
-    auto* edit = makeNamed<QLineEdit>(name);
-    edit->setFont(tahoma(13));
-    setTextColor(edit, colors::kGreen);
-    makeUpperCase(edit);
-    edit->setFixedWidth(width);
-    return edit;
-}
-
 QGroupBox* makeCheckGroup(const char* name, const QString& caption)
 {
     auto* box = makeNamed<QGroupBox>(name, caption);
@@ -123,7 +113,7 @@ QWidget* TfNIFMain::buildOtherChecksPage()
 QWidget* TfNIFMain::buildSocialSecurityBox()
 {
     auto* box = makeCheckGroup("GroupBox1", QStringLiteral("Código S&eguridad Social en España"));
-    eNSS = makeCheckEdit("eNSS", 98);
+    eNSS = makeCheckInput("eNSS", 98);
     discardTypedCharacters(eNSS, kIdentifierSeparators);
     lVNSS = makeSmallLabel("lVNSS", QString());
     lVNSS->setFont(tahoma(13));
@@ -142,10 +132,10 @@ QWidget* TfNIFMain::buildSocialSecurityBox()
 QWidget* TfNIFMain::buildBankAccountBox()
 {
     auto* box = makeCheckGroup("GroupBox2", QStringLiteral("Número &Cuenta bancaria"));
-    eEntidad = makeCheckEdit("eEntidad", 44);
-    eSucursal = makeCheckEdit("eSucursal", 44);
-    eDC = makeCheckEdit("eDC", 25);
-    eNCB = makeCheckEdit("eNCB", 84);
+    eEntidad = makeCheckInput("eEntidad", 44);
+    eSucursal = makeCheckInput("eSucursal", 44);
+    eDC = makeCheckInput("eDC", 25);
+    eNCB = makeCheckInput("eNCB", 84);
     btVNCB = makeNamed<QPushButton>("btVNCB", imageListIcon(1), QStringLiteral("Verificar"));
     btVNCB->setIconSize(QSize(22, 22));
     btVNCB->setFont(tahoma(11));

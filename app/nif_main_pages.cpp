@@ -21,17 +21,6 @@
 
 namespace {
 
-// The input fields of the checks: Tahoma 13 px in green, capitals only.
-QLineEdit* makeInputEdit(const char* name, int width)
-{
-    auto* edit = makeNamed<QLineEdit>(name);
-    edit->setFont(tahoma(13));
-    setTextColor(edit, colors::kGreen);
-    makeUpperCase(edit);
-    edit->setFixedWidth(width);
-    return edit;
-}
-
 QLabel* makeLabel(const char* name, const QString& caption, QWidget* buddy = nullptr)
 {
     auto* label = makeNamed<QLabel>(name, caption);
@@ -134,8 +123,8 @@ QWidget* TfNIFMain::buildVerifyPage()
     auto* page = makePage("TabSheet3");
     setTextColor(page, colors::kDarkBlue);
 
-    ePais = makeInputEdit("ePais", 30);
-    eNIF = makeInputEdit("eNIF", 107);
+    ePais = makeCheckInput("ePais", 30);
+    eNIF = makeCheckInput("eNIF", 107);
     discardTypedCharacters(eNIF, kIdentifierSeparators);
     auto* label2 = makeLabel("Label2", QStringLiteral("NIF:"), ePais);
     label2->setFont(tahoma(13));

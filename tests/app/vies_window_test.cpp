@@ -11,18 +11,6 @@
 
 using namespace std::chrono_literals;
 
-namespace {
-const QStringList kLegend = {
-    "- INVALID_INPUT: El código de páis es inválido o el número de IVA está vacío",
-    "- SERVICE_UNAVAILABLE: El servicio SOAP no está disponible, probar mas tarde",
-    "- MS_UNAVAILABLE: El servicio del estado miembro no está disponible, probar mas tarde o con "
-    "otro estado miembro",
-    "- TIMEOUT: El servicio del estado miembro no responde a tiempo, probar mas tarde o con otro "
-    "estado miembro",
-    "- SERVER_BUSY: El servicio no puede procesar la petición. Probar mas tarde",
-    "- GLOBAL_MAX_CONCURRENT_REQ: Superado el número de peticiones concurrentes para el país"};
-} // namespace
-
 class ViesWindowTest : public MainWindowTest {
 protected:
     LocalTestServer server{[this](const httplib::Request&, httplib::Response& response) {
@@ -98,7 +86,7 @@ TEST_F(ViesWindowTest, AFaultShowsErrorItsTextAndTheLegendWhateverTheStatus)
         check("DE", "");
         EXPECT_EQ(label("lResultado")->text(), "ERROR");
         EXPECT_EQ(textColor(label("lResultado")), QColor(255, 0, 0));
-        EXPECT_EQ(resultLines(), QStringList({"MS_MAX_CONCURRENT_REQ", ""}) + kLegend);
+        EXPECT_EQ(resultLines(), viesErrorLines("MS_MAX_CONCURRENT_REQ"));
     }
 }
 
@@ -115,7 +103,7 @@ TEST_F(ViesWindowTest, ANetworkFailureShowsItsMessageAndLeavesTheWindowUsable)
     check("ES", "B12345678");
     EXPECT_EQ(label("lResultado")->text(), "ERROR");
     EXPECT_FALSE(resultLines()[0].isEmpty());
-    EXPECT_EQ(resultLines().mid(1), QStringList({""}) + kLegend);
+    EXPECT_EQ(resultLines(), viesErrorLines(resultLines()[0]));
     EXPECT_TRUE(ui.boxes.empty());
 
     type("eNIF", "12345678Z");

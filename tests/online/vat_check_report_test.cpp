@@ -6,21 +6,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const QStringList legend = {
-    "- INVALID_INPUT: El código de páis es inválido o el número de IVA está vacío",
-    "- SERVICE_UNAVAILABLE: El servicio SOAP no está disponible, probar mas tarde",
-    "- MS_UNAVAILABLE: El servicio del estado miembro no está disponible, probar mas tarde o con "
-    "otro estado miembro",
-    "- TIMEOUT: El servicio del estado miembro no responde a tiempo, probar mas tarde o con otro "
-    "estado miembro",
-    "- SERVER_BUSY: El servicio no puede procesar la petición. Probar mas tarde",
-    "- GLOBAL_MAX_CONCURRENT_REQ: Superado el número de peticiones concurrentes para el país"};
-
-QStringList errorLines(const QString& message)
-{
-    return QStringList{message, QString()} + legend;
-}
-
 // A service that answers with a given reply or error, and tells what it was asked and whether it
 // was released.
 class FakeCheckVat : public checkVatPortType {
@@ -113,14 +98,14 @@ TEST_F(VatCheckReportTest, ShowsAnyErrorWithTheLegendAndReleasesTheProxy)
         []() -> checkVatResponse { throw SoapFaultError("INVALID_INPUT", "env:Server", "", ""); });
     EXPECT_EQ(fault.verdict, "ERROR");
     EXPECT_EQ(fault.kind, VatVerdictKind::Error);
-    EXPECT_EQ(fault.lines, errorLines("INVALID_INPUT"));
+    EXPECT_EQ(fault.lines, viesErrorLines("INVALID_INPUT"));
     EXPECT_TRUE(record.released);
 
     const VatCheckReport other =
         CheckVatNumber("ES", "1", []() -> std::unique_ptr<checkVatPortType> {
             throw std::runtime_error("no proxy");
         });
-    EXPECT_EQ(other.lines, errorLines("no proxy"));
+    EXPECT_EQ(other.lines, viesErrorLines("no proxy"));
 }
 
 // Through a stand-in of the service, as the window runs it.
@@ -143,11 +128,11 @@ TEST_F(VatCheckOverTheNetworkTest, ShowsTheRealServicesReplyAndFaults)
                            "Domicilio          VIA NAZIONALE 91 \n00184 ROMA RM\n"}));
 
     answer({500, viesFault("MS_UNAVAILABLE")});
-    EXPECT_EQ(reportFor(endpoint).lines, errorLines("MS_UNAVAILABLE"));
+    EXPECT_EQ(reportFor(endpoint).lines, viesErrorLines("MS_UNAVAILABLE"));
 
     answer({503, "<html/>", "text/html"});
     EXPECT_EQ(reportFor(endpoint).lines,
-              errorLines("Service Unavailable (503) - '" + endpoint + "'"));
+              viesErrorLines("Service Unavailable (503) - '" + endpoint + "'"));
 }
 
 TEST_F(VatCheckOverTheNetworkTest, ShowsNetworkFailuresWithTheirMessages)
@@ -157,7 +142,7 @@ TEST_F(VatCheckOverTheNetworkTest, ShowsNetworkFailuresWithTheirMessages)
     EXPECT_EQ(refused.verdict, "ERROR");
     EXPECT_TRUE(refused.lines[0].startsWith("Failed to connect to 127.0.0.1"))
         << refused.lines[0].toStdString();
-    EXPECT_EQ(refused.lines.mid(1), errorLines("").mid(1));
+    EXPECT_EQ(refused.lines.mid(1), viesErrorLines("").mid(1));
 
     LocalTestServer* self = nullptr;
     LocalTestServer silent(
@@ -169,7 +154,7 @@ TEST_F(VatCheckOverTheNetworkTest, ShowsNetworkFailuresWithTheirMessages)
         return NewCheckVatProxy(false, QString::fromStdString(silent.url(vies_path)),
                                 std::move(transport));
     });
-    EXPECT_EQ(timedOut.lines, errorLines("Timed out after 200 ms waiting for the reply"));
+    EXPECT_EQ(timedOut.lines, viesErrorLines("Timed out after 200 ms waiting for the reply"));
 }
 
 } // namespace

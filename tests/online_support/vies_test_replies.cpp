@@ -28,3 +28,19 @@ std::string viesFault(const std::string& code)
            "<env:Body><env:Fault><faultcode>env:Server</faultcode><faultstring>" +
            code + "</faultstring></env:Fault></env:Body></env:Envelope>";
 }
+
+QStringList viesErrorLines(const QString& message)
+{
+    static const QStringList legend = {
+        "- INVALID_INPUT: El código de páis es inválido o el número de IVA está vacío",
+        "- SERVICE_UNAVAILABLE: El servicio SOAP no está disponible, probar mas tarde",
+        "- MS_UNAVAILABLE: El servicio del estado miembro no está disponible, probar mas tarde o "
+        "con "
+        "otro estado miembro",
+        "- TIMEOUT: El servicio del estado miembro no responde a tiempo, probar mas tarde o con "
+        "otro "
+        "estado miembro",
+        "- SERVER_BUSY: El servicio no puede procesar la petición. Probar mas tarde",
+        "- GLOBAL_MAX_CONCURRENT_REQ: Superado el número de peticiones concurrentes para el país"};
+    return QStringList{message, QString()} + legend;
+}

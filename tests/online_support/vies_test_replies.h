@@ -1,6 +1,7 @@
 #pragma once
 // Replies shaped like the VIES service's own since 2022: one line, an "env:" envelope with an
 // empty header, the types under "ns2:", no XML declaration.
+#include <QStringList>
 #include <string>
 
 inline const std::string vies_path = "/taxation_customs/vies/services/checkVatService";
@@ -14,3 +15,7 @@ std::string viesFields(const std::string& countryCode, const std::string& vatNum
                        const std::string& name, const std::string& address);
 // A fault as the service sends it: "env:Server" and the bare code.
 std::string viesFault(const std::string& code);
+
+// What mResultado shows after a failed check: the message, an empty line and the legend of the
+// service's fault codes.
+QStringList viesErrorLines(const QString& message);
