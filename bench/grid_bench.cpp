@@ -5,57 +5,23 @@
 #include "data/record_set.h"
 #include "grid/CDSGrid.h"
 #include "grid/grid_model.h"
+#include "sample_table.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <benchmark/benchmark.h>
 #include <memory>
-#include <random>
 
 namespace {
-constexpr int rowCount = 100'000;
-
-std::vector<FieldDef> gridBenchFields()
-{
-    auto field = [](const char* name, FieldDataType type, int size) {
-        FieldDef def;
-        def.name = QString::fromLatin1(name);
-        def.dataType = type;
-        def.size = size;
-        return def;
-    };
-    return {
-        field("PAIS", FieldDataType::String, 2),      field("CODIGO", FieldDataType::String, 8),
-        field("NOMBRE", FieldDataType::String, 40),   field("CIUDAD", FieldDataType::String, 40),
-        field("CANTIDAD", FieldDataType::Integer, 0), field("TASA", FieldDataType::Float, 0)};
-}
-
 // A shown grid over the rows, the window the benchmarks act on.
 struct GridOverLargeTable {
-    RecordSet records;
+    std::unique_ptr<RecordSet> records = loadedRecordSet();
     DataSource source;
     std::unique_ptr<TClientDataSetGrid> grid;
 
     GridOverLargeTable()
     {
-        const QStringList names = {"Bélgica", "España",  "Alemania", "Francia", "Dinamarca",
-                                   "Suecia",  "Austria", "Grecia",   "Irlanda", "Países Bajos"};
-        const QStringList cities = {"Ávila", "León", "Málaga", "Cádiz", "Logroño", "Jaén"};
-        std::mt19937 random(11);
-        std::uniform_int_distribution<int> pick(0, 1 << 20);
-        records.setFieldDefs(gridBenchFields());
-        records.reserveRows(rowCount);
-        for (int i = 0; i < rowCount; ++i) {
-            const QString country =
-                QString(QChar(u'A' + pick(random) % 26)) + QChar(u'A' + pick(random) % 26);
-            records.appendRow(
-                {country, QStringLiteral("K%1").arg(i, 6, 10, QChar(u'0')),
-                 names[pick(random) % names.size()] + u' ' + QString::number(pick(random) % 1000),
-                 cities[pick(random) % cities.size()], pick(random) % 100'000,
-                 pick(random) / 1000.0});
-        }
-        records.open();
-        source.setDataSet(&records);
+        source.setDataSet(records.get());
         grid = std::make_unique<TClientDataSetGrid>();
         grid->setDataSource(&source);
         grid->resize(900, 600);

@@ -30,15 +30,6 @@ protected:
     DataSource source;
 };
 
-QString errorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const NifError& error) {
-        return error.text();
-    }
-    return {};
-}
 } // namespace
 
 TEST_F(ResultsFixture, AppendingTwiceWithoutAssigningLeavesOnePendingRecord)

@@ -3,8 +3,10 @@
 #include "data/data_source.h"
 #include "data/record_set.h"
 #include "platform/format_settings.h"
+#include "platform/nif_error.h"
 
 #include <QStringList>
+#include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -16,6 +18,17 @@ inline void PrintTo(const QString& text, std::ostream* out)
 inline void PrintTo(const QStringList& texts, std::ostream* out)
 {
     *out << '{' << texts.join(", ").toStdString() << '}';
+}
+
+// The text of the error the action raises, or the empty text when it raises none.
+inline QString errorOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const NifError& error) {
+        return error.text();
+    }
+    return {};
 }
 
 // The values of one field in every presented row, in order.

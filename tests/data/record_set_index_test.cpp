@@ -88,15 +88,6 @@ const OrderCase orderCases[] = {
 INSTANTIATE_TEST_SUITE_P(Indexes, IndexOrders, ::testing::ValuesIn(orderCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-QString errorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const NifError& error) {
-        return error.text();
-    }
-    return {};
-}
 } // namespace
 
 TEST_F(OrderFixture, ChangingTheOrderKeepsTheCurrentRecordAndTellsTheViewsOnce)
