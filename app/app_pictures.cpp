@@ -1,25 +1,40 @@
 #include "app/app_pictures.h"
 
+#include <QPixmap>
 #include <array>
+
+namespace {
+// The format is named so that Qt does not open every image plugin to guess it, which costs more
+// than the rest of the window's start.
+QIcon pngIcon(const QString& name)
+{
+    QIcon icon;
+    const QString file = QStringLiteral(":/icons/") + name;
+    icon.addPixmap(QPixmap(file + QStringLiteral(".png"), "PNG"));
+    QPixmap doubleSize(file + QStringLiteral("@2x.png"), "PNG");
+    doubleSize.setDevicePixelRatio(2);
+    icon.addPixmap(doubleSize);
+    return icon;
+}
+} // namespace
 
 QIcon imageListIcon(int index)
 {
-    static const std::array<const char*, 4> files = {":/icons/salir.png", ":/icons/verificar.png",
-                                                     ":/icons/acerca.png", ":/icons/vies.png"};
-    return QIcon(QString::fromLatin1(files.at(index)));
+    static const std::array<const char*, 4> names = {"salir", "verificar", "acerca", "vies"};
+    return pngIcon(QString::fromLatin1(names.at(index)));
 }
 
 QIcon programIcon()
 {
-    return QIcon(QStringLiteral(":/icons/programa.png"));
+    return pngIcon(QStringLiteral("programa"));
 }
 
 QIcon censusCheckGlyph()
 {
-    return QIcon(QStringLiteral(":/icons/censo.png"));
+    return pngIcon(QStringLiteral("censo"));
 }
 
 QIcon taxAgencyGlyph()
 {
-    return QIcon(QStringLiteral(":/icons/agencia.png"));
+    return pngIcon(QStringLiteral("agencia"));
 }

@@ -1,5 +1,6 @@
 #include "app/clickable_widgets.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
@@ -23,8 +24,17 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
         emit clicked();
 }
 
+namespace {
+// The format is named after the file's suffix so that Qt loads only the plugin that reads it.
+QByteArray formatOf(const QString& pictureFile)
+{
+    return QFileInfo(pictureFile).suffix().toLatin1();
+}
+} // namespace
+
 PictureBox::PictureBox(const QString& pictureFile, QWidget* parent)
-    : QWidget(parent), pictureFile_(pictureFile), pictureSize_(QImageReader(pictureFile).size())
+    : QWidget(parent), pictureFile_(pictureFile),
+      pictureSize_(QImageReader(pictureFile, formatOf(pictureFile)).size())
 {
     setCursor(Qt::PointingHandCursor);
 }
@@ -32,7 +42,7 @@ PictureBox::PictureBox(const QString& pictureFile, QWidget* parent)
 const QPixmap& PictureBox::picture() const
 {
     if (picture_.isNull())
-        picture_ = QPixmap(pictureFile_);
+        picture_ = QPixmap(pictureFile_, formatOf(pictureFile_).constData());
     return picture_;
 }
 

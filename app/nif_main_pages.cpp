@@ -49,11 +49,12 @@ void TfNIFMain::buildPages()
     pcConsulta = makeNamed<QTabWidget>("pcConsulta");
     makeFlatTabs(pcConsulta);
     pcConsulta->setIconSize(QSize(22, 22));
-    pcConsulta->addTab(buildAboutPage(), imageListIcon(2), QStringLiteral("      "));
+    // The page open at start goes in first, so that it is current from the start and no other
+    // page is laid out for a moment before it.
     pcConsulta->addTab(buildVerifyPages(), imageListIcon(1), QStringLiteral("&Verificar NIF"));
+    pcConsulta->insertTab(0, buildAboutPage(), imageListIcon(2), QStringLiteral("      "));
     pcConsulta->addTab(buildOtherChecksPage(), imageListIcon(1),
                        QStringLiteral("&Otras verificaciones"));
-    pcConsulta->setCurrentIndex(1);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -1,77 +1,43 @@
-// Time from creating the main window to its first paint, beside a plain window holding as many
-// widgets, so that what the window adds over Qt's own cost is visible.
+// The whole start of the program, from launching the process to the main window's first paint
+// (offscreen), beside a program that shows a plain window holding as many widgets, so that what
+// the window adds over Qt's own start is visible.
 #include "app/nif_main.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QGridLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPaintEvent>
+#include <QCoreApplication>
+#include <QProcess>
 #include <benchmark/benchmark.h>
-#include <memory>
 
 namespace {
-class FirstPaintWatcher : public QObject {
-public:
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted = true;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-template <class MakeWindow> void timeToFirstPaint(benchmark::State& state, MakeWindow makeWindow)
+void startUntilFirstPaint(benchmark::State& state, const QStringList& arguments)
 {
+    const QString probe = QCoreApplication::applicationDirPath() + "/nif_first_paint_probe";
     for (auto _ : state) {
-        FirstPaintWatcher watcher;
-        std::unique_ptr<QWidget> window = makeWindow();
-        window->installEventFilter(&watcher);
-        window->show();
-        while (!watcher.painted)
-            QApplication::processEvents(QEventLoop::AllEvents);
+        QProcess process;
+        process.start(probe, arguments);
+        // The clock stops at the paint; how long the probe takes to end is no part of starting.
+        while (!process.canReadLine())
+            if (!process.waitForReadyRead(30'000)) {
+                state.SkipWithError("the probe did not reach its first paint");
+                return;
+            }
         state.PauseTiming();
-        window.reset();
-        QApplication::processEvents();
+        process.waitForFinished();
         state.ResumeTiming();
     }
 }
 
-int mainWindowWidgetCount()
+void BM_ProgramStartToFirstPaint(benchmark::State& state)
 {
-    static const int count = static_cast<int>(TfNIFMain().findChildren<QWidget*>().size());
-    return count;
+    startUntilFirstPaint(state, {});
 }
 
-std::unique_ptr<QWidget> plainWindow(int widgets)
+void BM_PlainWindowStartToFirstPaint(benchmark::State& state)
 {
-    auto window = std::make_unique<QWidget>();
-    window->resize(781, 532);
-    auto* grid = new QGridLayout(window.get());
-    for (int i = 0; i < widgets; ++i) {
-        QWidget* w =
-            i % 2 ? static_cast<QWidget*>(new QLineEdit) : new QLabel(QStringLiteral("Etiqueta"));
-        grid->addWidget(w, i / 8, i % 8);
-    }
-    return window;
-}
-
-void BM_MainWindowFirstPaint(benchmark::State& state)
-{
-    timeToFirstPaint(state, [] { return std::make_unique<TfNIFMain>(); });
-}
-
-void BM_PlainWindowFirstPaint(benchmark::State& state)
-{
-    const int widgets = mainWindowWidgetCount();
+    const int widgets = static_cast<int>(TfNIFMain().findChildren<QWidget*>().size());
     state.counters["widgets"] = widgets;
-    timeToFirstPaint(state, [widgets] { return plainWindow(widgets); });
+    startUntilFirstPaint(state, {QStringLiteral("plain"), QString::number(widgets)});
 }
 } // namespace
 
-BENCHMARK(BM_MainWindowFirstPaint)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainWindowFirstPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProgramStartToFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PlainWindowStartToFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
