@@ -29,8 +29,10 @@ TEST_F(MemberStatesTest, FilterEditsPutTheFirstPassingRowsCodeIntoEPais)
         {"E", "GRE", "EL"}, {"ESP", "", ""}, {"'", "", ""},   {"", "'", ""},
     };
     for (const auto& c : cases) {
-        edit("eReferencia")->setText(QString::fromUtf8(c.code));
-        edit("eBuscado")->setText(QString::fromUtf8(c.name));
+        type("eReferencia", QString::fromUtf8(c.code));
+        // Key events carry ASCII only: the accented name is pasted.
+        edit("eBuscado")->selectAll();
+        edit("eBuscado")->insert(QString::fromUtf8(c.name));
         EXPECT_EQ(edit("ePais")->text(), c.pais) << c.code << " / " << c.name;
     }
     EXPECT_TRUE(ui.boxes.empty());
