@@ -1,7 +1,6 @@
 #include "app/app_pictures.h"
 
 #include <QPixmap>
-#include <array>
 
 namespace {
 // The format is named so that Qt does not open every image plugin to guess it, which costs more
@@ -18,10 +17,10 @@ QIcon pngIcon(const QString& name)
 }
 } // namespace
 
-QIcon imageListIcon(int index)
+QList<QIcon> imageList()
 {
-    static const std::array<const char*, 4> names = {"salir", "verificar", "acerca", "vies"};
-    return pngIcon(QString::fromLatin1(names.at(index)));
+    return {pngIcon(QStringLiteral("salir")), pngIcon(QStringLiteral("verificar")),
+            pngIcon(QStringLiteral("acerca")), pngIcon(QStringLiteral("vies"))};
 }
 
 QIcon programIcon()

@@ -22,7 +22,7 @@
 #include <QShowEvent>
 #include <QTabWidget>
 
-TfNIFMain::TfNIFMain(QWidget* parent) : QWidget(parent)
+TfNIFMain::TfNIFMain(QWidget* parent) : QWidget(parent), ilImagenes(imageList())
 {
     setObjectName(QStringLiteral("fNIFMain"));
     setWindowTitle(kApplicationTitle + QStringLiteral(" (") + kApplicationVersion + ')');

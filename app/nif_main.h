@@ -3,6 +3,8 @@
 // tables. It only places controls and routes their events; every decision lives in the libraries.
 #include "online/vat_check_report.h"
 
+#include <QIcon>
+#include <QList>
 #include <QWidget>
 #include <memory>
 
@@ -76,6 +78,7 @@ private:
     void showVatCheckReport(const VatCheckReport& report);
     void showCensusOutcome(const CensusOutcome& outcome);
 
+    const QList<QIcon> ilImagenes;
     bool shownBefore_ = false;
     CheckVatProxyFactory newCheckVatProxy_ = DefaultCheckVatProxy;
     std::unique_ptr<CensusCheck> IdHTTPWS;

@@ -27,10 +27,9 @@ QGroupBox* makeCensusGroup(const char* name, const QString& caption)
 
 QLabel* makeCensusLabel(const char* name, const QString& caption, QWidget* buddy)
 {
-    auto* label = makeNamed<QLabel>(name, caption);
+    auto* label = makeNamedLabel(name, caption, buddy);
     label->setFont(tahoma(11));
     setTextColor(label, colors::kDarkBlue);
-    label->setBuddy(buddy);
     return label;
 }
 

@@ -34,10 +34,8 @@ QGroupBox* makeCheckGroup(const char* name, const QString& caption)
 
 QLabel* makeSmallLabel(const char* name, const QString& caption, QWidget* buddy = nullptr)
 {
-    auto* label = makeNamed<QLabel>(name, caption);
+    auto* label = makeNamedLabel(name, caption, buddy);
     label->setFont(tahoma(11));
-    if (buddy)
-        label->setBuddy(buddy);
     return label;
 }
 } // namespace
@@ -136,7 +134,7 @@ QWidget* TfNIFMain::buildBankAccountBox()
     eSucursal = makeCheckInput("eSucursal", 44);
     eDC = makeCheckInput("eDC", 25);
     eNCB = makeCheckInput("eNCB", 84);
-    btVNCB = makeNamed<QPushButton>("btVNCB", imageListIcon(1), QStringLiteral("Verificar"));
+    btVNCB = makeNamed<QPushButton>("btVNCB", ilImagenes[1], QStringLiteral("Verificar"));
     btVNCB->setIconSize(QSize(22, 22));
     btVNCB->setFont(tahoma(11));
     lVNCB = makeSmallLabel("lVNCB", QString());

@@ -21,14 +21,6 @@
 
 namespace {
 
-QLabel* makeLabel(const char* name, const QString& caption, QWidget* buddy = nullptr)
-{
-    auto* label = makeNamed<QLabel>(name, caption);
-    if (buddy)
-        label->setBuddy(buddy);
-    return label;
-}
-
 QWidget* makePage(const char* name)
 {
     auto* page = makeNamed<QWidget>(name);
@@ -51,9 +43,9 @@ void TfNIFMain::buildPages()
     pcConsulta->setIconSize(QSize(22, 22));
     // The page open at start goes in first, so that it is current from the start and no other
     // page is laid out for a moment before it.
-    pcConsulta->addTab(buildVerifyPages(), imageListIcon(1), QStringLiteral("&Verificar NIF"));
-    pcConsulta->insertTab(0, buildAboutPage(), imageListIcon(2), QStringLiteral("      "));
-    pcConsulta->addTab(buildOtherChecksPage(), imageListIcon(1),
+    pcConsulta->addTab(buildVerifyPages(), ilImagenes[1], QStringLiteral("&Verificar NIF"));
+    pcConsulta->insertTab(0, buildAboutPage(), ilImagenes[2], QStringLiteral("      "));
+    pcConsulta->addTab(buildOtherChecksPage(), ilImagenes[1],
                        QStringLiteral("&Otras verificaciones"));
 
     auto* layout = new QVBoxLayout(this);
@@ -61,7 +53,7 @@ void TfNIFMain::buildPages()
     layout->addWidget(pcConsulta);
 
     // The leave button sits on the tab row, right of the tabs, but belongs to the window.
-    btClose = makeNamed<QPushButton>("btClose", imageListIcon(0), QStringLiteral("&Salir"), this);
+    btClose = makeNamed<QPushButton>("btClose", ilImagenes[0], QStringLiteral("&Salir"), this);
     btClose->setFlat(true);
     btClose->setIconSize(QSize(22, 22));
     btClose->setGeometry(323, 0, 107, 28);
@@ -127,9 +119,9 @@ QWidget* TfNIFMain::buildVerifyPage()
     ePais = makeCheckInput("ePais", 30);
     eNIF = makeCheckInput("eNIF", 107);
     discardTypedCharacters(eNIF, kIdentifierSeparators);
-    auto* label2 = makeLabel("Label2", QStringLiteral("NIF:"), ePais);
+    auto* label2 = makeNamedLabel("Label2", QStringLiteral("NIF:"), ePais);
     label2->setFont(tahoma(13));
-    lVNif = makeLabel("lVNif", QString());
+    lVNif = makeNamedLabel("lVNif", QString());
 
     auto* nifRow = new QHBoxLayout;
     nifRow->addWidget(label2);
@@ -140,11 +132,11 @@ QWidget* TfNIFMain::buildVerifyPage()
 
     btComprobar =
         makeNamed<ImageButton>("btComprobar", QStringLiteral("Validar Nº IVA U.E. en VIES"),
-                               imageListIcon(3), ImageButton::PicturePlace::Above);
+                               ilImagenes[3], ImageButton::PicturePlace::Above);
     btComprobar->setFixedSize(87, 64);
     Image1 = makeNamed<PictureBox>("Image1", kViesPictureFile);
     Image1->setFixedSize(16, 11);
-    lResultado = makeLabel("lResultado", QStringLiteral("RESULTADO"));
+    lResultado = makeNamedLabel("lResultado", QStringLiteral("RESULTADO"));
     lResultado->setFont(tahoma(19, true));
     lResultado->setAlignment(Qt::AlignCenter);
     lResultado->setWordWrap(true);

@@ -60,7 +60,6 @@ public:
 
 private:
     struct Column;
-    void forgetDerived(int field);
     std::vector<int> buildRanks(int field, bool caseInsensitive) const;
 
     std::vector<Column> columns_;

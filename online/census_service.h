@@ -6,8 +6,6 @@ inline const QString censusServiceAddress =
     QStringLiteral("https://www1.agenciatributaria.gob.es/wlpl/BURT-JDIT/ws/VNifV2SOAP");
 inline const QString censusWebPageAddress =
     QStringLiteral("https://www1.agenciatributaria.gob.es/wlpl/BUGC-JDIT/Cnec");
-inline const QString censusSoapEnvelopeNamespace =
-    QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/");
 inline const QString censusRequestNamespace = QStringLiteral(
     "http://www2.agenciatributaria.gob.es/static_files/common/internet/dep/aplicaciones/es/aeat/"
     "burt/jdit/ws/VNifV2Ent.xsd");

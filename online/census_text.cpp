@@ -1,6 +1,7 @@
 #include "online/census_text.h"
 
 #include "online/census_service.h"
+#include "online/soap_envelope.h"
 
 QString EscapeXmlText(const QString& text)
 {
@@ -47,7 +48,7 @@ QByteArray BuildCensusRequest(const QString& nif, const QString& name)
 {
     const QString request =
         QStringLiteral("<soapenv:Envelope xmlns:soapenv=\"%1\" xmlns:vnif=\"%2\">")
-            .arg(censusSoapEnvelopeNamespace, censusRequestNamespace) +
+            .arg(soap11EnvelopeNamespace, censusRequestNamespace) +
         QStringLiteral("<soapenv:Header/><soapenv:Body><vnif:VNifV2Ent><vnif:Contribuyente>"
                        "<vnif:Nif>") +
         nif + QStringLiteral("</vnif:Nif><vnif:Nombre>") + EscapeXmlText(name) +
