@@ -20,7 +20,7 @@
 
 TClientDataSetGrid::TClientDataSetGrid(QWidget* parent)
     : QTableView(parent), columns_(new GridColumns(this)), model_(new GridModel(*columns_, this)),
-      titles_(new CDSGridTitleHeader(this)), popUpMenu_(new QMenu(this))
+      titles_(new GridTitleHeader(this)), popUpMenu_(new QMenu(this))
 {
     popUpMenu_->setObjectName(QStringLiteral("DBPopUpMenu"));
     setHorizontalHeader(titles_);

@@ -14,7 +14,7 @@
 #include <optional>
 #include <vector>
 
-class CDSGridTitleHeader;
+class GridTitleHeader;
 class DataSource;
 class GridModel;
 class QMenu;
@@ -109,6 +109,12 @@ public:
     // What the indicator column shows beside the row.
     RowMark rowMark(int row) const;
 
+    // The dialogs the grid opens for its menu and keys: search in the selected field, calculations
+    // over the selection, column setup. Each returns when its dialog has closed.
+    void BuscarEnCampoSel();
+    void Calculos();
+    void Preferencias();
+
     // The field of the current column, or nullptr.
     RecordField* SelectedField() const;
     GridModel* gridModel() const { return model_; }
@@ -145,7 +151,7 @@ private:
 
     GridColumns* columns_;
     GridModel* model_;
-    CDSGridTitleHeader* titles_;
+    GridTitleHeader* titles_;
     QMenu* popUpMenu_;
     DataSource* dataSource_ = nullptr;
     Options options_;

@@ -20,14 +20,14 @@ QFont keyNumberFont()
 }
 } // namespace
 
-CDSGridTitleHeader::CDSGridTitleHeader(TClientDataSetGrid* grid)
+GridTitleHeader::GridTitleHeader(TClientDataSetGrid* grid)
     : QHeaderView(Qt::Horizontal, grid), grid_(grid)
 {
     setSectionsClickable(true);
     setHighlightSections(false);
 }
 
-void CDSGridTitleHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
+void GridTitleHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
 {
     QHeaderView::paintSection(painter, rect, logicalIndex);
     if (!grid_->TitleSort())
@@ -43,7 +43,7 @@ void CDSGridTitleHeader::paintSection(QPainter* painter, const QRect& rect, int 
     painter->restore();
 }
 
-void CDSGridTitleHeader::makeRoomForSortMark(const QRect& rect, int logicalIndex) const
+void GridTitleHeader::makeRoomForSortMark(const QRect& rect, int logicalIndex) const
 {
     const QString caption = model()->headerData(logicalIndex, orientation()).toString();
     const QVariant titleFont = model()->headerData(logicalIndex, orientation(), Qt::FontRole);
@@ -58,7 +58,7 @@ void CDSGridTitleHeader::makeRoomForSortMark(const QRect& rect, int logicalIndex
         Qt::QueuedConnection);
 }
 
-void CDSGridTitleHeader::paintSortMark(QPainter* painter, const QRect& rect, int indicator) const
+void GridTitleHeader::paintSortMark(QPainter* painter, const QRect& rect, int indicator) const
 {
     const SortArrowShape arrow = sortArrowShape(rect, indicator < 0);
     painter->setFont(keyNumberFont());

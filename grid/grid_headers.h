@@ -7,10 +7,10 @@ class TClientDataSetGrid;
 
 // Column titles: after the normal title, a sorted column gets its arrow and key number; a title
 // too narrow for both is widened.
-class CDSGridTitleHeader : public QHeaderView {
+class GridTitleHeader : public QHeaderView {
     Q_OBJECT
 public:
-    explicit CDSGridTitleHeader(TClientDataSetGrid* grid);
+    explicit GridTitleHeader(TClientDataSetGrid* grid);
 
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
