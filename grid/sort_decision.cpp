@@ -1,21 +1,11 @@
 #include "grid/sort_decision.h"
 
-// A ";"-separated field list as trimmed names; empty names are dropped.
-static QStringList fieldNames(const QString& list)
-{
-    QStringList names;
-    for (const QString& part : list.split(u';')) {
-        const QString name = part.trimmed();
-        if (!name.isEmpty())
-            names << name;
-    }
-    return names;
-}
+#include "data/index_def.h"
 
 SortKeys sortKeysOfIndex(const QString& fields, const QString& descendingFields,
                          bool descendingOption)
 {
-    SortKeys keys{fieldNames(fields), fieldNames(descendingFields)};
+    SortKeys keys{splitFieldList(fields), splitFieldList(descendingFields)};
     if (keys.descending.isEmpty() && descendingOption)
         keys.descending = keys.fields;
     return keys;
