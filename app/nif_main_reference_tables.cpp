@@ -8,13 +8,13 @@
 #include "data/record_set.h"
 #include "grid/CDSGrid.h"
 #include "platform/ui/handler_guard.h"
+#include "platform/ui/named_colors.h"
 
 #include <QApplication>
 #include <QLineEdit>
 
 namespace {
 const QColor kUnknownCountry(255, 0, 255);
-const QColor kSkyBlue(166, 202, 240);
 } // namespace
 
 namespace {

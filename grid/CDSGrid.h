@@ -6,6 +6,7 @@
 #include "data/index_def.h"
 #include "grid/cell_hint_decision.h"
 #include "grid/grid_columns.h"
+#include "platform/ui/named_colors.h"
 
 #include <QColor>
 #include <QHash>
@@ -156,8 +157,8 @@ private:
     DataSource* dataSource_ = nullptr;
     Options options_;
     bool titleSort_ = true;
-    QColor arrowShade_{166, 202, 240};
-    QColor arrowHighlight_{166, 202, 240};
+    QColor arrowShade_ = kSkyBlue;
+    QColor arrowHighlight_ = kSkyBlue;
     bool cellHint_ = true;
     bool showBoolean_ = true;
     bool showHint_ = false;

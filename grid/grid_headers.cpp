@@ -2,6 +2,7 @@
 
 #include "grid/CDSGrid.h"
 #include "grid/title_marks.h"
+#include "platform/ui/named_colors.h"
 
 #include <QAbstractButton>
 #include <QMouseEvent>
@@ -9,7 +10,6 @@
 
 namespace {
 const QColor keyNumberColor(0, 0, 255);
-const QColor cornerEllipseColor(166, 202, 240);
 const QColor cornerMarkColor(0, 0, 255);
 
 QFont keyNumberFont()
@@ -140,8 +140,8 @@ void CDSGridCornerMark::paintMark(QWidget* corner) const
     QPainter painter(corner);
     const QRect cell = corner->rect();
     if (grid_->SavePrefOrder() != 0) {
-        painter.setPen(cornerEllipseColor);
-        painter.setBrush(cornerEllipseColor);
+        painter.setPen(kSkyBlue);
+        painter.setBrush(kSkyBlue);
         painter.drawEllipse(cell.adjusted(0, 0, -1, -1));
     }
     painter.setPen(cornerMarkColor);
