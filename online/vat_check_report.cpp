@@ -59,4 +59,3 @@ VatCheckReport CheckVatNumber(const QString& countryCode, const QString& vatNumb
         return errorReport(QString::fromUtf8(error.what()));
     }
 }
-

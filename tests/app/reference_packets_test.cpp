@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   legalEntityLetterPacketContents, letterPacketFile, 765, 168, 17},
                       StoredTable{"cdsDatos", memberStateTable, memberStatePacketContents,
                                   memberStatePacketFile, 1429, 258, 27}),
-    [](const ::testing::TestParamInfo<StoredTable>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<StoredTable>& row) { return std::string(row.param.name); });
 
 TEST(ReferenceTables, FieldsCarryTheFlagsAndTitlesOfTheTables)
 {

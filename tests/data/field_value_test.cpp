@@ -51,7 +51,7 @@ const TextCase displayCases[] = {
     {"Boolean", true, FieldDataType::Boolean, "True"},
 };
 INSTANTIATE_TEST_SUITE_P(Values, DisplayText, ::testing::ValuesIn(displayCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 class ParsedText : public SpanishSettings, public ::testing::WithParamInterface<TextCase> {};
 
@@ -78,7 +78,7 @@ const TextCase parseCases[] = {
     {"Text", QString("  as typed "), FieldDataType::WideString, "  as typed "},
 };
 INSTANTIATE_TEST_SUITE_P(Texts, ParsedText, ::testing::ValuesIn(parseCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(SpanishSettings, TextsThatDoNotConvertFail)
 {
@@ -156,7 +156,7 @@ const LikeCase likeCases[] = {
     {"RepeatedPieceNeedsTwo", "%ab%ab%", "xaby", false},
 };
 INSTANTIATE_TEST_SUITE_P(Patterns, Like, ::testing::ValuesIn(likeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(LikeOptions, CaseInsensitiveComparison)
 {

@@ -63,7 +63,7 @@ const FilterCase filterCases[] = {
     {"BlankTextMeetsEverything", "   ", {"AT", "BE", "DE", "EE", "ES", "FR", "EL", "IT", "PT"}},
 };
 INSTANTIATE_TEST_SUITE_P(Forms, FilterPresents, ::testing::ValuesIn(filterCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 struct ErrorCase {
     const char* name;
@@ -117,7 +117,7 @@ const ErrorCase errorCases[] = {
     {"UnknownField", "PAIS = 'ES'", "Field 'PAIS' not found"},
 };
 INSTANTIATE_TEST_SUITE_P(Errors, FilterFails, ::testing::ValuesIn(errorCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 } // namespace
 
 TEST_F(StatesFixture, ABadFilterTextChangesNothing)

@@ -86,7 +86,7 @@ const OrderCase orderCases[] = {
     {"EmptyFieldListIsStoredOrder", "", "", {}, {"b", "Bulgaria", "A", "a", "B", "Bélgica", ""}},
 };
 INSTANTIATE_TEST_SUITE_P(Indexes, IndexOrders, ::testing::ValuesIn(orderCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 

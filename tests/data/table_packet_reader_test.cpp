@@ -200,4 +200,4 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"ValueWiderThanField", fixed(170), 2,
                "Damaged table data packet at offset 170: ID_LETRA_ENT_JUR of row 1: a value of 2 "
                "characters is longer than the width 1 of field ID_LETRA_ENT_JUR"}),
-    [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Damage>& row) { return std::string(row.param.name); });

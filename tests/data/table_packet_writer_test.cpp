@@ -120,4 +120,4 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"DefaultOrderNamingNoField",
                 [](TablePacket& p) { p.properties[0].value = QList<qint64>{3}; },
                 "the default order names field 3, but there are 2 fields"}),
-    [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Refusal>& row) { return std::string(row.param.name); });

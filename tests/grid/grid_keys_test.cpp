@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Cells, GridLinkKey,
                                            LinkKeyCase{"HttpsAddress", 1, 3, "https://www.bzst.de"},
                                            LinkKeyCase{"MailWithoutAt", 2, 2, "http://impots"},
                                            LinkKeyCase{"EmptyValue", 3, 2, ""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(GridKeysTest, ReportsALinkThatCannotBeOpened)
 {

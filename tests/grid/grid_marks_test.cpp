@@ -32,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DataHintCase{"TextWiderThanArea", 100, 102, 102, true, true},
                       DataHintCase{"ColumnWiderThanAreaLeft", 300, 102, 50, true, false},
                       DataHintCase{"ColumnWiderThanAreaRight", 300, 102, 50, false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(TitleHint, IsShownForACaptionAtLeastAsWideAsItsColumn)
 {

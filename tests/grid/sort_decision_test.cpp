@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "B+1"},
         ClickCase{
             "ShiftClickOnTheOnlyKeyEmptiesTheSort", {{"A", false}, {"A", true}, {"A", true}}, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(TitleClickSort, TakesAColumnOfSeveralFieldsFromItsLastFieldBack)
 {

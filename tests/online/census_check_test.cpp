@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 Failure,
                                 "B12345674",
                                 "EMPRESA EJEMPLO SL"}),
-    [](const testing::TestParamInfo<VerdictCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<VerdictCase>& row) { return row.param.name; });
 
 TEST_F(CensusCheckTest, TakesTheFirstOfSeveralRows)
 {

@@ -28,7 +28,7 @@ INSTANTIATE_TEST_SUITE_P(
                     VerdictCase{"LowerCase", "identificado", Failure},
                     VerdictCase{"MixedCase", "No identificado-similar", Failure},
                     VerdictCase{"Empty", "", Failure}),
-    [](const testing::TestParamInfo<VerdictCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<VerdictCase>& row) { return row.param.name; });
 
 TEST(CensusReply, AFaultIsShownAsItStandsAndLeavesTheAnswersAlone)
 {

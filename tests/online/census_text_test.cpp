@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"CaseMatters", "<X>1</X>", "<x>", ""},
         TagCase{"OtherPrefix", "<ns2:Nif>B1</ns2:Nif>", "<VNifV2Sal:Nif>", ""},
         TagCase{"KeepsBlanksAndEntities", "<x> A&amp;B\n</x>", "<x>", " A&amp;B\n"}),
-    [](const testing::TestParamInfo<TagCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<TagCase>& row) { return row.param.name; });
 
 TEST(CensusText, TrimsBlanksAndControlsOnly)
 {

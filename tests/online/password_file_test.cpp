@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LenientCase{"ThreeExtra", known_file_text + "QUJ", known_pass_phrase},
                     LenientCase{"PaddedCrLf", padded_file_text + "\r\n", "secreto"},
                     LenientCase{"Empty", "", ""}),
-    [](const testing::TestParamInfo<LenientCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<LenientCase>& row) { return row.param.name; });
 
 TEST(PasswordFile, AByteOrderMarkIsNotSkipped)
 {

@@ -12,11 +12,11 @@
 #include <vector>
 
 struct CannedReply {
-    CannedReply(int status = 200, std::string body = {},
-                std::string contentType = "text/xml;charset=UTF-8",
-                std::string contentEncoding = {}, std::string location = {})
-        : status(status), body(std::move(body)), contentType(std::move(contentType)),
-          contentEncoding(std::move(contentEncoding)), location(std::move(location))
+    CannedReply(int replyStatus = 200, std::string replyBody = {},
+                std::string replyContentType = "text/xml;charset=UTF-8",
+                std::string replyContentEncoding = {}, std::string replyLocation = {})
+        : status(replyStatus), body(std::move(replyBody)), contentType(std::move(replyContentType)),
+          contentEncoding(std::move(replyContentEncoding)), location(std::move(replyLocation))
     {
     }
 

@@ -7,7 +7,8 @@
 
 TEST(ErrorBoxText, AppendsAPeriodOnlyAfterCharactersAboveThePeriod)
 {
-    EXPECT_EQ(errorBoxText("'A' is not a valid integer value"), "'A' is not a valid integer value.");
+    EXPECT_EQ(errorBoxText("'A' is not a valid integer value"),
+              "'A' is not a valid integer value.");
     EXPECT_EQ(errorBoxText("Done."), "Done.");
     EXPECT_EQ(errorBoxText("Datos de solo lectura!!"), "Datos de solo lectura!!");
     EXPECT_EQ(errorBoxText("ends with a dash-"), "ends with a dash-");

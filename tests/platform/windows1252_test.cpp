@@ -7,7 +7,8 @@ TEST(Windows1252, RoundTripsEveryDefinedCharacter)
 {
     const QString text = QString::fromUtf8("Bélgica ñ € „ Ÿ ž ÿ ABC");
     const QByteArray bytes = toWindows1252(text);
-    EXPECT_EQ(bytes, QByteArray("B\xe9lgica \xf1 \x80 \x84 \x9f \x9e \xff" " ABC"));
+    EXPECT_EQ(bytes, QByteArray("B\xe9lgica \xf1 \x80 \x84 \x9f \x9e \xff"
+                                " ABC"));
     EXPECT_EQ(fromWindows1252(bytes), text);
 }
 
