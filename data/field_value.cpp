@@ -54,6 +54,17 @@ bool fitsIn(qint64 number, FieldDataType type)
     return number >= range.low && number <= range.high;
 }
 
+// Numbers with "." for decimals and no group separator: the C locale would take "1,234" as 1234.
+const QLocale& plainNumbers()
+{
+    static const QLocale numbers = [] {
+        QLocale locale = QLocale::c();
+        locale.setNumberOptions(QLocale::RejectGroupSeparator);
+        return locale;
+    }();
+    return numbers;
+}
+
 // A number typed by a user: the decimal separator of the settings, no thousands separator.
 std::optional<double> parseUserFloat(const QString& text)
 {
@@ -65,7 +76,7 @@ std::optional<double> parseUserFloat(const QString& text)
         plain.replace(decimal, u'.');
     }
     bool ok = false;
-    const double value = QLocale::c().toDouble(plain, &ok);
+    const double value = plainNumbers().toDouble(plain, &ok);
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;

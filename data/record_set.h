@@ -179,6 +179,7 @@ private:
     void reorderKeepingCurrent();
     void applyFilterAndGoFirst();
     std::unique_ptr<FilterExpression> parseFilterText(const QString& text) const;
+    void settleForFind(); // an active record set in browse state, the pending record settled
     bool findFrom(int row, int step);
     int fieldIndexOf(QStringView name) const; // -1 when unknown
     void newStore();

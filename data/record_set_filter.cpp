@@ -60,23 +60,32 @@ void RecordSet::applyFilterAndGoFirst()
 
 bool RecordSet::findFirst()
 {
+    settleForFind();
     return findFrom(0, 1);
 }
 
+// The current row is read only once the pending record is settled: storing it can move it in the
+// order, and dropping a new one goes back to the record it was appended on.
 bool RecordSet::findNext()
 {
+    settleForFind();
     return findFrom(currentRow_ + 1, 1);
 }
 
 bool RecordSet::findPrior()
 {
+    settleForFind();
     return findFrom(currentRow_ - 1, -1);
+}
+
+void RecordSet::settleForFind()
+{
+    requireActive();
+    checkBrowseMode();
 }
 
 bool RecordSet::findFrom(int row, int step)
 {
-    requireActive();
-    checkBrowseMode();
     for (; validRow(row); row += step) {
         if (!filter_ || filter_->matches(*store_, order_->recordAt(row))) {
             eof_ = bof_ = false;

@@ -30,7 +30,10 @@ TClientDataSetGrid::TClientDataSetGrid(QWidget* parent)
     disconnect(titles_, SIGNAL(sectionPressed(int)), this, SLOT(selectColumn(int)));
     disconnect(titles_, SIGNAL(sectionEntered(int)), this, SLOT(_q_selectColumn(int)));
     setModel(model_);
-    setItemDelegate(new GridCellDelegate(this));
+    auto* cells = new GridCellDelegate(this);
+    connect(cells, &GridCellDelegate::linkKeyTyped, this,
+            &TClientDataSetGrid::openLinkOfSelectedField);
+    setItemDelegate(cells);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setWordWrap(false);
@@ -302,9 +305,9 @@ void TClientDataSetGrid::repaintIndicator()
 void TClientDataSetGrid::keyPressEvent(QKeyEvent* event)
 {
     const RecordField* field = SelectedField();
-    if (event->text() == u"*" && field && isLinkFieldName(field->fieldName())) {
+    if (isLinkKey(event->text()) && field && isLinkFieldName(field->fieldName())) {
         event->accept();
-        runGuarded([this] { openLinkOfSelectedField(); });
+        openLinkOfSelectedField();
         return;
     }
     RecordSet* records = recordSet();
@@ -320,10 +323,12 @@ void TClientDataSetGrid::keyPressEvent(QKeyEvent* event)
 
 void TClientDataSetGrid::openLinkOfSelectedField()
 {
-    const RecordField* field = SelectedField();
-    const auto request = linkRequestForValue(field ? field->asString() : QString());
-    if (request && !uiEffects().openDocument(request->target))
-        uiEffects().showMessage(request->failureMessage);
+    runGuarded([this] {
+        const RecordField* field = SelectedField();
+        const auto request = linkRequestForValue(field ? field->asString() : QString());
+        if (request && !uiEffects().openDocument(request->target))
+            uiEffects().showMessage(request->failureMessage);
+    });
 }
 
 void TClientDataSetGrid::mousePressEvent(QMouseEvent* event)

@@ -7,6 +7,11 @@ bool isLinkFieldName(const QString& fieldName)
     return fieldName == u"EMAIL" || fieldName == u"WEB";
 }
 
+bool isLinkKey(const QString& typedText)
+{
+    return typedText == u"*";
+}
+
 bool isYesNoConstraint(const QString& customConstraint)
 {
     static const QStringList yesNoForms = {

@@ -7,6 +7,10 @@
 // EMAIL and WEB, by exact name.
 bool isLinkFieldName(const QString& fieldName);
 
+// Whether the text a key types is "*", the key that opens a link field's value instead of being
+// typed into it.
+bool isLinkKey(const QString& typedText);
+
 // A constraint that limits a field to 0/1 or S/N (optionally null), in the exact spacing the
 // tables are written with; letter case does not matter.
 bool isYesNoConstraint(const QString& customConstraint);

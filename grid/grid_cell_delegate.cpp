@@ -1,9 +1,24 @@
 #include "grid/grid_cell_delegate.h"
 
+#include "data/record_field.h"
+#include "grid/field_behaviours.h"
 #include "grid/grid_model.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
+
+namespace {
+// Marks the editors of link fields, which the view has this delegate watch.
+constexpr char kLinkEditorProperty[] = "linkFieldEditor";
+
+bool isLinkColumn(const QModelIndex& index)
+{
+    const auto* model = qobject_cast<const GridModel*>(index.model());
+    const RecordField* field = model ? model->columnField(index.column()) : nullptr;
+    return field && isLinkFieldName(field->fieldName());
+}
+} // namespace
 
 void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const
@@ -33,4 +48,23 @@ void GridCellDelegate::paintCheckBox(QPainter* painter, const QStyleOptionViewIt
     box.rect =
         QStyle::alignedRect(option.direction, Qt::AlignCenter, indicator.size(), option.rect);
     style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, widget);
+}
+
+QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                        const QModelIndex& index) const
+{
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (editor && isLinkColumn(index))
+        editor->setProperty(kLinkEditorProperty, true);
+    return editor;
+}
+
+bool GridCellDelegate::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && watched->property(kLinkEditorProperty).toBool() &&
+        isLinkKey(static_cast<QKeyEvent*>(event)->text())) {
+        emit linkKeyTyped();
+        return true;
+    }
+    return QStyledItemDelegate::eventFilter(watched, event);
 }

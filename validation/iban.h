@@ -8,8 +8,11 @@
 // "A" to "Z" become "10" to "35"; any other character passes through unchanged.
 QString IbanCharToDigits(QChar c);
 
+// BBAN and country hold ASCII digits and letters only; lower-case letters count as capitals. Any
+// other character raises NifError "'c' is not a valid IBAN character".
+
 // The two check digits, with a leading "0" below 10.
 QString IbanCheckDigits(QStringView bban, QStringView country);
 
-// Country + check digits + BBAN, without spaces.
+// Country + check digits + BBAN, without spaces, letters in capitals.
 QString BuildIban(QStringView bban, QStringView country);

@@ -15,7 +15,9 @@ class DesktopUiEffects final : public UiEffects {
 public:
     void showMessage(const QString& text) override
     {
-        QMessageBox::information(QApplication::activeWindow(), applicationTitle(), text);
+        QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok,
+                        QApplication::activeWindow());
+        box.exec();
     }
 
     void showWarning(const QString& text) override
