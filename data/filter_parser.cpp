@@ -134,18 +134,18 @@ std::optional<CompareOperator> compareOperator(const QString& op)
 
 // Parsing and evaluating recurse once per level, so a text nested deeper than any filter a person
 // writes is refused rather than allowed to exhaust the stack.
-constexpr int maximumDepth = 200;
+constexpr int kMaximumDepth = 200;
 
 [[noreturn]] void failTooDeep(int position)
 {
     failAt(position,
-           QStringLiteral("expression nested more than %1 levels deep").arg(maximumDepth));
+           QStringLiteral("expression nested more than %1 levels deep").arg(kMaximumDepth));
 }
 
 void adopt(FilterNode& parent, std::unique_ptr<FilterNode> child)
 {
     parent.depth = std::max(parent.depth, child->depth + 1);
-    if (parent.depth > maximumDepth)
+    if (parent.depth > kMaximumDepth)
         failTooDeep(parent.position);
     parent.children.push_back(std::move(child));
 }
@@ -194,7 +194,7 @@ private:
     public:
         explicit Nesting(Parser& parser) : parser_(parser)
         {
-            if (++parser_.nesting_ > maximumDepth)
+            if (++parser_.nesting_ > kMaximumDepth)
                 failTooDeep(parser_.current_.position);
         }
         ~Nesting() { --parser_.nesting_; }

@@ -5,15 +5,15 @@
 namespace {
 // Code points of bytes 0x80..0x9F; 0 marks the five bytes the code page leaves undefined, which
 // map to the C1 control of the same number, as Windows does.
-constexpr std::array<char16_t, 32> high_controls = {
+constexpr std::array<char16_t, 32> kHighControls = {
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 char16_t unicodeOf(unsigned char byte)
 {
-    if (byte >= 0x80 && byte <= 0x9F && high_controls[byte - 0x80] != 0)
-        return high_controls[byte - 0x80];
+    if (byte >= 0x80 && byte <= 0x9F && kHighControls[byte - 0x80] != 0)
+        return kHighControls[byte - 0x80];
     return byte;
 }
 
@@ -21,8 +21,8 @@ char byteOf(char16_t code)
 {
     if (code < 0x80 || (code >= 0xA0 && code <= 0xFF))
         return static_cast<char>(code);
-    for (std::size_t i = 0; i < high_controls.size(); ++i)
-        if (high_controls[i] == code || (high_controls[i] == 0 && code == 0x80 + i))
+    for (std::size_t i = 0; i < kHighControls.size(); ++i)
+        if (kHighControls[i] == code || (kHighControls[i] == 0 && code == 0x80 + i))
             return static_cast<char>(0x80 + i);
     return '?';
 }

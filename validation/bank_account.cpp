@@ -7,13 +7,13 @@
 #include <array>
 
 namespace {
-// 2^i mod 11 for i = 0 to 9: the weights of the ten account digits; bank and branch take the last
+// 2^i mod 11 for i = 0 to 9: the kWeights of the ten account digits; bank and branch take the last
 // eight.
-constexpr std::array<int, 10> weights = {1, 2, 4, 8, 5, 10, 9, 7, 3, 6};
-constexpr qsizetype bankLength = 4;
-constexpr qsizetype branchLength = 4;
-constexpr qsizetype controlLength = 2;
-constexpr qsizetype accountLength = 10;
+constexpr std::array<int, 10> kWeights = {1, 2, 4, 8, 5, 10, 9, 7, 3, 6};
+constexpr qsizetype kBankLength = 4;
+constexpr qsizetype kBranchLength = 4;
+constexpr qsizetype kControlLength = 2;
+constexpr qsizetype kAccountLength = 10;
 
 int digitOf(QChar c)
 {
@@ -26,11 +26,11 @@ int digitOf(QChar c)
 // in that order.
 int controlDigit(QStringView digits)
 {
-    Q_ASSERT(digits.size() <= qsizetype(weights.size()));
-    const qsizetype firstWeight = qsizetype(weights.size()) - digits.size();
+    Q_ASSERT(digits.size() <= qsizetype(kWeights.size()));
+    const qsizetype firstWeight = qsizetype(kWeights.size()) - digits.size();
     int sum = 0;
     for (qsizetype i = digits.size() - 1; i >= 0; --i)
-        sum += digitOf(digits[i]) * weights[firstWeight + i];
+        sum += digitOf(digits[i]) * kWeights[firstWeight + i];
     const int control = 11 - sum % 11;
     return control == 10 ? 1 : control == 11 ? 0 : control;
 }
@@ -46,8 +46,8 @@ QString BankControlDigits(QStringView bankAndBranch, QStringView account)
 BankAccountVerdict bankAccountVerdict(QStringView bank, QStringView branch, QStringView control,
                                       QStringView account)
 {
-    if (bank.size() != bankLength || branch.size() != branchLength ||
-        control.size() != controlLength || account.size() != accountLength)
+    if (bank.size() != kBankLength || branch.size() != kBranchLength ||
+        control.size() != kControlLength || account.size() != kAccountLength)
         return {{QStringLiteral("Faltan datos"), VerdictKind::Incomplete}, QString()};
     QString bankAndBranch = bank.toString();
     bankAndBranch += branch;

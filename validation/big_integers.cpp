@@ -4,9 +4,9 @@
 #include <limits>
 
 namespace {
-constexpr qint32 startBase = 100000;
-constexpr int startDigitsPerLimb = 5;
-constexpr int startPoolSize = 20;
+constexpr qint32 kStartBase = 100000;
+constexpr int kStartDigitsPerLimb = 5;
+constexpr int kStartPoolSize = 20;
 
 struct Module {
     qint32 base = 0; // 0 until the module has started
@@ -18,9 +18,9 @@ struct Module {
 
 void start(Module& module)
 {
-    module.base = startBase;
-    module.digitsPerLimb = startDigitsPerLimb;
-    for (int i = 0; i < startPoolSize; ++i)
+    module.base = kStartBase;
+    module.digitsPerLimb = kStartDigitsPerLimb;
+    for (int i = 0; i < kStartPoolSize; ++i)
         module.pool.push_back(TInteger::Create(0));
 }
 

@@ -7,7 +7,7 @@
 #include <QVarLengthArray>
 
 namespace {
-constexpr qint64 ibanModulus = 97;
+constexpr qint64 kIbanModulus = 97;
 
 QChar decimalDigit(int value)
 {
@@ -64,7 +64,7 @@ QString IbanCheckDigits(QStringView bban, QStringView country)
     // The limbs are released by the value's destructor, however the computation ends.
     TInteger value = TInteger::Create(0);
     value.Assign(QStringView(number.data(), number.size()));
-    value.Modulo(ibanModulus);
+    value.Modulo(kIbanModulus);
     qint64 remainder = 0;
     value.ConvertToInt64(remainder);
     const int check = 98 - static_cast<int>(remainder);

@@ -6,9 +6,9 @@
 #include <array>
 
 namespace {
-constexpr QStringView validFirstLetters = u"ABCDEFGHJPQRSUVNWXYZKLM";
-constexpr QStringView foreignerLetters = u"XYZ";
-constexpr qsizetype minimumLength = 9;
+constexpr QStringView kValidFirstLetters = u"ABCDEFGHJPQRSUVNWXYZKLM";
+constexpr QStringView kForeignerLetters = u"XYZ";
+constexpr qsizetype kMinimumLength = 9;
 
 // Only the first nine characters count on the person rule.
 NifJudgement judgePerson(NifKind kind, QStringView text)
@@ -21,11 +21,11 @@ NifJudgement judgePerson(NifKind kind, QStringView text)
 
 NifJudgement judgeForeigner(QStringView nif)
 {
-    std::array<char16_t, minimumLength> asPerson;
-    asPerson[0] = static_cast<char16_t>(u'0' + foreignerLetters.indexOf(nif[0]));
-    for (qsizetype i = 1; i < minimumLength; ++i)
+    std::array<char16_t, kMinimumLength> asPerson;
+    asPerson[0] = static_cast<char16_t>(u'0' + kForeignerLetters.indexOf(nif[0]));
+    for (qsizetype i = 1; i < kMinimumLength; ++i)
         asPerson[i] = nif[i].unicode();
-    return judgePerson(NifKind::Foreigner, QStringView(asPerson.data(), minimumLength));
+    return judgePerson(NifKind::Foreigner, QStringView(asPerson.data(), kMinimumLength));
 }
 
 NifKind entityKind(QChar first)
@@ -45,14 +45,14 @@ NifKind entityKind(QChar first)
 
 NifJudgement judgeNif(QStringView country, QStringView nif)
 {
-    if (country != u"ES" || nif.size() < minimumLength)
+    if (country != u"ES" || nif.size() < kMinimumLength)
         return {NifKind::NotJudged, false, {}};
     const QChar first = nif[0];
     if (IsDigitChar(first))
         return judgePerson(NifKind::Person, nif);
-    if (!isOneOf(first, validFirstLetters))
+    if (!isOneOf(first, kValidFirstLetters))
         return {NifKind::InvalidFirstCharacter, false, {}};
-    if (isOneOf(first, foreignerLetters))
+    if (isOneOf(first, kForeignerLetters))
         return judgeForeigner(nif);
     return {entityKind(first), CheckEntityNif(nif), {}};
 }

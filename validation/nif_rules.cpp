@@ -5,14 +5,14 @@
 #include <array>
 
 namespace {
-constexpr QStringView personLetters = u"TRWAGMYFPDXBNJZSQVHLCKE";
-constexpr QStringView entityLetterGroup = u"PQRSNW";
-constexpr QStringView personLikeGroup = u"KLM";
-constexpr QStringView separators = u"-/ .";
-constexpr qsizetype personNumberLength = 8;
-constexpr qsizetype entityLength = 9;
+constexpr QStringView kPersonLetters = u"TRWAGMYFPDXBNJZSQVHLCKE";
+constexpr QStringView kEntityLetterGroup = u"PQRSNW";
+constexpr QStringView kPersonLikeGroup = u"KLM";
+constexpr QStringView kSeparators = u"-/ .";
+constexpr qsizetype kPersonNumberLength = 8;
+constexpr qsizetype kEntityLength = 9;
 
-using EntityBuffer = std::array<char16_t, entityLength>;
+using EntityBuffer = std::array<char16_t, kEntityLength>;
 
 int digitValue(QChar c)
 {
@@ -30,7 +30,7 @@ QChar upperCase(QChar c)
     return QChar(static_cast<char16_t>(QChar::toUpper(char32_t(c.unicode()))));
 }
 
-// Trims outer characters up to the blank, drops the separators and upper-cases the rest, straight
+// Trims outer characters up to the blank, drops the kSeparators and upper-cases the rest, straight
 // into a buffer of the only length that can pass; false when the text does not have that length.
 bool normaliseEntity(QStringView text, EntityBuffer& out)
 {
@@ -42,13 +42,13 @@ bool normaliseEntity(QStringView text, EntityBuffer& out)
         --end;
     qsizetype length = 0;
     for (QChar c : text.sliced(first, end - first)) {
-        if (isOneOf(c, separators))
+        if (isOneOf(c, kSeparators))
             continue;
-        if (length == entityLength)
+        if (length == kEntityLength)
             return false;
         out[length++] = upperCase(c).unicode();
     }
-    return length == entityLength;
+    return length == kEntityLength;
 }
 
 // The entity control value k (1 to 10) from the seven digits at positions 2 to 8.
@@ -70,15 +70,15 @@ bool IsDigitChar(QChar c)
 
 QChar NifLetterFor(int number)
 {
-    return personLetters[number % personLetters.size()];
+    return kPersonLetters[number % kPersonLetters.size()];
 }
 
 int PersonNumber(QStringView text)
 {
-    if (text.size() < personNumberLength)
+    if (text.size() < kPersonNumberLength)
         return 0;
     int number = 0;
-    for (QChar c : text.first(personNumberLength)) {
+    for (QChar c : text.first(kPersonNumberLength)) {
         if (!IsDigitChar(c))
             return 0;
         number = number * 10 + digitValue(c);
@@ -88,10 +88,10 @@ int PersonNumber(QStringView text)
 
 bool CheckNifLetter(QStringView text)
 {
-    if (text.size() <= personNumberLength)
+    if (text.size() <= kPersonNumberLength)
         return false;
     const int number = PersonNumber(text);
-    return number != 0 && text[personNumberLength] == NifLetterFor(number);
+    return number != 0 && text[kPersonNumberLength] == NifLetterFor(number);
 }
 
 QString ReplaceChar(const QString& text, QChar character, const QString& replacement)
@@ -104,7 +104,7 @@ bool CheckEntityNif(QStringView text)
     EntityBuffer buffer;
     if (!normaliseEntity(text, buffer))
         return false;
-    const QStringView id(buffer.data(), entityLength);
+    const QStringView id(buffer.data(), kEntityLength);
     for (QChar c : id.sliced(1, 7)) {
         if (!IsDigitChar(c))
             return false;
@@ -113,14 +113,14 @@ bool CheckEntityNif(QStringView text)
     const QChar entityLetter(u'A' + k - 1);
     const QChar letter = id[0];
     const QChar control = id[8];
-    if (isOneOf(letter, entityLetterGroup))
+    if (isOneOf(letter, kEntityLetterGroup))
         return control == entityLetter;
-    if (isOneOf(letter, personLikeGroup)) {
+    if (isOneOf(letter, kPersonLikeGroup)) {
         if (control == entityLetter)
             return true;
         EntityBuffer asPerson = buffer;
         asPerson[0] = u'0';
-        return CheckNifLetter(QStringView(asPerson.data(), entityLength));
+        return CheckNifLetter(QStringView(asPerson.data(), kEntityLength));
     }
     return IsDigitChar(control) && digitValue(control) == k % 10;
 }

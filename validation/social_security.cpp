@@ -3,20 +3,20 @@
 #include "validation/nif_rules.h"
 
 namespace {
-constexpr int companyDigits = 11;
-constexpr int workerDigits = 12;
-constexpr qint64 serialSpan = 100'000'000;      // a worker's serial has eight digits
-constexpr qint64 shortSerialLimit = 10'000'000; // below it the serial is read without its zero
+constexpr int kCompanyDigits = 11;
+constexpr int kWorkerDigits = 12;
+constexpr qint64 kSerialSpan = 100'000'000;      // a worker's serial has eight digits
+constexpr qint64 kShortSerialLimit = 10'000'000; // below it the serial is read without its zero
 
 // A worker's serial below ten million is controlled as province × 10^7 + serial, not as the
 // concatenation: reading it with its leading zero would reject numbers that are really valid.
 qint64 controlledBase(qint64 base, int digitCount)
 {
-    if (digitCount != workerDigits)
+    if (digitCount != kWorkerDigits)
         return base;
-    const qint64 province = base / serialSpan;
-    const qint64 serial = base % serialSpan;
-    return serial < shortSerialLimit ? province * shortSerialLimit + serial : base;
+    const qint64 province = base / kSerialSpan;
+    const qint64 serial = base % kSerialSpan;
+    return serial < kShortSerialLimit ? province * kShortSerialLimit + serial : base;
 }
 } // namespace
 
@@ -29,12 +29,12 @@ Verdict socialSecurityVerdict(QStringView text)
     for (QChar c : text) {
         if (!IsDigitChar(c))
             continue;
-        if (++digitCount <= workerDigits)
+        if (++digitCount <= kWorkerDigits)
             digits = digits * 10 + (c.unicode() - u'0');
     }
-    if (digitCount < companyDigits)
+    if (digitCount < kCompanyDigits)
         return {QStringLiteral("Faltan dígitos"), VerdictKind::Incomplete};
-    if (digitCount > workerDigits)
+    if (digitCount > kWorkerDigits)
         return {QStringLiteral("Sobran dígitos"), VerdictKind::Incomplete};
     const qint64 control = digits % 100;
     if (controlledBase(digits / 100, digitCount) % 97 == control)

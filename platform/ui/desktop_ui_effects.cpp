@@ -72,18 +72,18 @@ public:
     }
 };
 
-DesktopUiEffects desktop_effects;
-UiEffects* installed_effects = nullptr;
+DesktopUiEffects desktopEffects;
+UiEffects* installedEffects = nullptr;
 } // namespace
 
 UiEffects& uiEffects()
 {
-    return installed_effects ? *installed_effects : desktop_effects;
+    return installedEffects ? *installedEffects : desktopEffects;
 }
 
 UiEffects* installUiEffects(UiEffects* effects)
 {
-    return std::exchange(installed_effects, effects);
+    return std::exchange(installedEffects, effects);
 }
 
 QString applicationTitle()

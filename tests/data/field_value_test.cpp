@@ -34,7 +34,7 @@ TEST_P(DisplayText, OfATypedValue)
     EXPECT_EQ(fieldDisplayText(GetParam().value, GetParam().type).toStdString(), GetParam().text);
 }
 
-const TextCase displayCases[] = {
+const TextCase kDisplayCases[] = {
     {"FloatWithDecimalComma", 1.5, FieldDataType::Float, "1,5"},
     {"FloatFifteenDigits", 0.1 + 0.2, FieldDataType::Float, "0,3"},
     {"FloatWhole", -2.0, FieldDataType::Currency, "-2"},
@@ -50,7 +50,7 @@ const TextCase displayCases[] = {
      "15/01/2024 9:05:07"},
     {"Boolean", true, FieldDataType::Boolean, "True"},
 };
-INSTANTIATE_TEST_SUITE_P(Values, DisplayText, ::testing::ValuesIn(displayCases),
+INSTANTIATE_TEST_SUITE_P(Values, DisplayText, ::testing::ValuesIn(kDisplayCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
 class ParsedText : public SpanishSettings, public ::testing::WithParamInterface<TextCase> {};
@@ -61,7 +61,7 @@ TEST_P(ParsedText, GivesTheTypedValue)
               GetParam().value);
 }
 
-const TextCase parseCases[] = {
+const TextCase kParseCases[] = {
     {"FloatWithDecimalComma", 1.5, FieldDataType::Float, "1,5"},
     {"FloatWithExponent", 1500.0, FieldDataType::BCD, "1,5E3"},
     {"IntegerWithBlanks", 12, FieldDataType::Integer, " 12 "},
@@ -77,7 +77,7 @@ const TextCase parseCases[] = {
     {"Boolean", false, FieldDataType::Boolean, "false"},
     {"Text", QString("  as typed "), FieldDataType::WideString, "  as typed "},
 };
-INSTANTIATE_TEST_SUITE_P(Texts, ParsedText, ::testing::ValuesIn(parseCases),
+INSTANTIATE_TEST_SUITE_P(Texts, ParsedText, ::testing::ValuesIn(kParseCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(SpanishSettings, TextsThatDoNotConvertFail)
@@ -137,7 +137,7 @@ TEST_P(Like, MatchesOnlyByPercent)
     EXPECT_EQ(pattern.matches(QString::fromUtf8(GetParam().text)), GetParam().matches);
 }
 
-const LikeCase likeCases[] = {
+const LikeCase kLikeCases[] = {
     {"Anywhere", "%AN%", "FRANCIA", true},
     {"CaseSensitive", "%an%", "FRANCIA", false},
     {"PrefixAlone", "A%", "A", true},
@@ -155,7 +155,7 @@ const LikeCase likeCases[] = {
     {"RepeatedPieceFoundAgain", "%ab%ab%", "xabyab", true},
     {"RepeatedPieceNeedsTwo", "%ab%ab%", "xaby", false},
 };
-INSTANTIATE_TEST_SUITE_P(Patterns, Like, ::testing::ValuesIn(likeCases),
+INSTANTIATE_TEST_SUITE_P(Patterns, Like, ::testing::ValuesIn(kLikeCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST(LikeOptions, CaseInsensitiveComparison)

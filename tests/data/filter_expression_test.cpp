@@ -27,7 +27,7 @@ TEST_P(FilterPresents, TheRowsThatMeetIt)
     EXPECT_EQ(presentedColumn(set, "ID_PAIS_UE"), GetParam().presented);
 }
 
-const FilterCase filterCases[] = {
+const FilterCase kFilterCases[] = {
     {"CodeFilterOnBothCodes",
      "ID_PAIS_UE LIKE 'E%' OR ID_PAIS_CODE2 LIKE 'E%'",
      {"EE", "ES", "EL"}},
@@ -62,7 +62,7 @@ const FilterCase filterCases[] = {
     {"UpperOfALiteral", "NOMBRE_PAIS_ES = upper('italia')", {}},
     {"BlankTextMeetsEverything", "   ", {"AT", "BE", "DE", "EE", "ES", "FR", "EL", "IT", "PT"}},
 };
-INSTANTIATE_TEST_SUITE_P(Forms, FilterPresents, ::testing::ValuesIn(filterCases),
+INSTANTIATE_TEST_SUITE_P(Forms, FilterPresents, ::testing::ValuesIn(kFilterCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
 struct ErrorCase {
@@ -88,7 +88,7 @@ TEST_P(FilterFails, SayingWhereAndWhy)
     }
 }
 
-const ErrorCase errorCases[] = {
+const ErrorCase kErrorCases[] = {
     {"UnclosedText", "ID_PAIS_UE LIKE 'E%",
      "Filter expression error at position 17: text not closed by a quote"},
     {"MissingOperand", "ID_PAIS_UE = ",
@@ -116,7 +116,7 @@ const ErrorCase errorCases[] = {
      "'muchos' is not an integer value for field 'HABITANTES'"},
     {"UnknownField", "PAIS = 'ES'", "Field 'PAIS' not found"},
 };
-INSTANTIATE_TEST_SUITE_P(Errors, FilterFails, ::testing::ValuesIn(errorCases),
+INSTANTIATE_TEST_SUITE_P(Errors, FilterFails, ::testing::ValuesIn(kErrorCases),
                          [](const auto& row) { return std::string(row.param.name); });
 } // namespace
 

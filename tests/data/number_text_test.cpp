@@ -52,7 +52,7 @@ TEST_P(NumberText, IsStoredOnlyWithoutThousandsSeparators)
 const char* const kFloat = "a floating-point";
 const char* const kInteger = "an integer";
 
-const NumberTextCase numberTextCases[] = {
+const NumberTextCase kNumberTextCases[] = {
     {"PointDecimals", '.', "TIPO", "1234.5", 1234.5, ""},
     {"PointDecimalsCommaGroups", '.', "TIPO", "1,234", 0, kFloat},
     {"PointDecimalsCommaGroupsAndFraction", '.', "TIPO", "1,234.5", 0, kFloat},
@@ -65,6 +65,6 @@ const NumberTextCase numberTextCases[] = {
     {"CommaDecimalsPointGroupsAndFraction", ',', "TIPO", "1.234,5", 0, kFloat},
     {"CommaDecimalsIntegerPointGroups", ',', "HABITANTES", "1.234", 0, kInteger},
 };
-INSTANTIATE_TEST_SUITE_P(Texts, NumberText, ::testing::ValuesIn(numberTextCases),
+INSTANTIATE_TEST_SUITE_P(Texts, NumberText, ::testing::ValuesIn(kNumberTextCases),
                          [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 } // namespace

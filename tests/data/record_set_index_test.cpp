@@ -54,7 +54,7 @@ TEST_P(IndexOrders, TheRecords)
 
 // Text collates by the (Spanish) locale, case-sensitively: accents do not push "Bélgica" past
 // "Bulgaria", and a lower-case letter comes before its capital; null comes first.
-const OrderCase orderCases[] = {
+const OrderCase kOrderCases[] = {
     {"Ascending", "NOMBRE", "", {}, {"", "a", "A", "b", "B", "Bélgica", "Bulgaria"}},
     {"DescendingField", "NOMBRE", "NOMBRE", {}, {"Bulgaria", "Bélgica", "B", "b", "A", "a", ""}},
     {"DescendingOption",
@@ -85,7 +85,7 @@ const OrderCase orderCases[] = {
     {"BlanksAroundNames", " N ; NOMBRE ", "", {}, {"a", "b", "A", "Bélgica", "Bulgaria", "B", ""}},
     {"EmptyFieldListIsStoredOrder", "", "", {}, {"b", "Bulgaria", "A", "a", "B", "Bélgica", ""}},
 };
-INSTANTIATE_TEST_SUITE_P(Indexes, IndexOrders, ::testing::ValuesIn(orderCases),
+INSTANTIATE_TEST_SUITE_P(Indexes, IndexOrders, ::testing::ValuesIn(kOrderCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace

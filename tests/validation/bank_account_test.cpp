@@ -35,32 +35,32 @@ TEST_P(BankAccountTest, VerdictAndIban)
     EXPECT_EQ(result.iban, QString::fromUtf8(c.iban));
 }
 
-constexpr VerdictKind ok = VerdictKind::Correct;
-constexpr VerdictKind wrong = VerdictKind::Incorrect;
-constexpr VerdictKind incomplete = VerdictKind::Incomplete;
+constexpr VerdictKind kOk = VerdictKind::Correct;
+constexpr VerdictKind kWrong = VerdictKind::Incorrect;
+constexpr VerdictKind kIncomplete = VerdictKind::Incomplete;
 
 INSTANTIATE_TEST_SUITE_P(
     Accounts, BankAccountTest,
     ::testing::Values(
-        BankCase{"1234", "5678", "06", "1234567890", ok, correctCaption,
+        BankCase{"1234", "5678", "06", "1234567890", kOk, correctCaption,
                  "ES6812345678061234567890"},
-        BankCase{"1234", "5678", "60", "1234567890", wrong,
+        BankCase{"1234", "5678", "60", "1234567890", kWrong,
                  "Dígito de control NO correcto para número de cuenta, correcto: \"06\"", ""},
-        BankCase{"1234", "5678", "0A", "1234567890", wrong,
+        BankCase{"1234", "5678", "0A", "1234567890", kWrong,
                  "Dígito de control NO correcto para número de cuenta, correcto: \"06\"", ""},
-        BankCase{"1234", "5678", "00", "0000000000", ok, correctCaption,
+        BankCase{"1234", "5678", "00", "0000000000", kOk, correctCaption,
                  "ES0912345678000000000000"},
-        BankCase{"0000", "0000", "00", "0000000000", ok, correctCaption,
+        BankCase{"0000", "0000", "00", "0000000000", kOk, correctCaption,
                  "ES8200000000000000000000"},
-        BankCase{"9999", "9999", "50", "9999999999", ok, correctCaption,
+        BankCase{"9999", "9999", "50", "9999999999", kOk, correctCaption,
                  "ES1299999999509999999999"},
-        BankCase{"3000", "0000", "10", "0000000000", ok, correctCaption,
+        BankCase{"3000", "0000", "10", "0000000000", kOk, correctCaption,
                  "ES2530000000100000000000"},
-        BankCase{"123", "5678", "06", "1234567890", incomplete, "Faltan datos", ""},
-        BankCase{"1234", "56789", "06", "1234567890", incomplete, "Faltan datos", ""},
-        BankCase{"1234", "5678", "6", "1234567890", incomplete, "Faltan datos", ""},
-        BankCase{"1234", "5678", "06", "123456789", incomplete, "Faltan datos", ""},
-        BankCase{"", "", "", "", incomplete, "Faltan datos", ""}));
+        BankCase{"123", "5678", "06", "1234567890", kIncomplete, "Faltan datos", ""},
+        BankCase{"1234", "56789", "06", "1234567890", kIncomplete, "Faltan datos", ""},
+        BankCase{"1234", "5678", "6", "1234567890", kIncomplete, "Faltan datos", ""},
+        BankCase{"1234", "5678", "06", "123456789", kIncomplete, "Faltan datos", ""},
+        BankCase{"", "", "", "", kIncomplete, "Faltan datos", ""}));
 
 struct BadDigitCase {
     const char* bank;

@@ -43,7 +43,7 @@ TEST_P(IbanInput, IsBuiltFromDigitsAndLettersOnly)
               error.isEmpty() ? iban.mid(2, 2) : error);
 }
 
-const IbanInputCase ibanInputCases[] = {
+const IbanInputCase kIbanInputCases[] = {
     {"DashesInTheAccount", "ES", "3795-5591-1381-8660-8175", "",
      "'-' is not a valid IBAN character"},
     {"BlanksInTheAccount", "ES", "1234 5678 06 1234567890", "",
@@ -55,7 +55,7 @@ const IbanInputCase ibanInputCases[] = {
     {"LowerCaseCountry", "es", "12345678061234567890", "ES6812345678061234567890", ""},
     {"LowerCaseAccountLetters", "gb", "nwbk60161331926819", "GB29NWBK60161331926819", ""},
 };
-INSTANTIATE_TEST_SUITE_P(Inputs, IbanInput, ::testing::ValuesIn(ibanInputCases),
+INSTANTIATE_TEST_SUITE_P(Inputs, IbanInput, ::testing::ValuesIn(kIbanInputCases),
                          [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 } // namespace

@@ -24,32 +24,32 @@ TEST_P(SocialSecurityTest, CaptionAndKind)
               (Verdict{QString::fromUtf8(c.caption), c.kind}));
 }
 
-constexpr VerdictKind ok = VerdictKind::Correct;
-constexpr VerdictKind wrong = VerdictKind::Incorrect;
-constexpr VerdictKind incomplete = VerdictKind::Incomplete;
+constexpr VerdictKind kOk = VerdictKind::Correct;
+constexpr VerdictKind kWrong = VerdictKind::Incorrect;
+constexpr VerdictKind kIncomplete = VerdictKind::Incomplete;
 
 INSTANTIATE_TEST_SUITE_P(
     Captions, SocialSecurityTest,
     ::testing::Values(SocialSecurityCase{"", VerdictKind::None, ""},
-                      SocialSecurityCase{"281234567840", ok, "Número correcto"},
-                      SocialSecurityCase{"281234567841", wrong, "Número NO Válido"},
-                      SocialSecurityCase{"28123456742", ok, "Número correcto"},
-                      SocialSecurityCase{"28123456743", wrong, "Número NO Válido"},
-                      SocialSecurityCase{"28/12345678/40", ok, "Número correcto"},
-                      SocialSecurityCase{"28 1234-5678.40X", ok, "Número correcto"},
-                      SocialSecurityCase{"2812345678", incomplete, "Faltan dígitos"},
-                      SocialSecurityCase{"2812345678401", incomplete, "Sobran dígitos"},
-                      SocialSecurityCase{"A", incomplete, "Faltan dígitos"},
-                      SocialSecurityCase{"081234567869", ok, "Número correcto"}));
+                      SocialSecurityCase{"281234567840", kOk, "Número correcto"},
+                      SocialSecurityCase{"281234567841", kWrong, "Número NO Válido"},
+                      SocialSecurityCase{"28123456742", kOk, "Número correcto"},
+                      SocialSecurityCase{"28123456743", kWrong, "Número NO Válido"},
+                      SocialSecurityCase{"28/12345678/40", kOk, "Número correcto"},
+                      SocialSecurityCase{"28 1234-5678.40X", kOk, "Número correcto"},
+                      SocialSecurityCase{"2812345678", kIncomplete, "Faltan dígitos"},
+                      SocialSecurityCase{"2812345678401", kIncomplete, "Sobran dígitos"},
+                      SocialSecurityCase{"A", kIncomplete, "Faltan dígitos"},
+                      SocialSecurityCase{"081234567869", kOk, "Número correcto"}));
 
 // A worker's serial below ten million is controlled as province × 10^7 + serial: the plain
 // concatenation of the ten digits would give 19 here, not 08.
 INSTANTIATE_TEST_SUITE_P(
     WorkerSerialWithLeadingZero, SocialSecurityTest,
-    ::testing::Values(SocialSecurityCase{"410095952008", ok, "Número correcto"},
-                      SocialSecurityCase{"41 00959520 08", ok, "Número correcto"},
-                      SocialSecurityCase{"410095952019", wrong, "Número NO Válido"},
-                      SocialSecurityCase{"280000000091", ok, "Número correcto"},
-                      SocialSecurityCase{"280000000037", wrong, "Número NO Válido"},
-                      SocialSecurityCase{"000000000000", ok, "Número correcto"}));
+    ::testing::Values(SocialSecurityCase{"410095952008", kOk, "Número correcto"},
+                      SocialSecurityCase{"41 00959520 08", kOk, "Número correcto"},
+                      SocialSecurityCase{"410095952019", kWrong, "Número NO Válido"},
+                      SocialSecurityCase{"280000000091", kOk, "Número correcto"},
+                      SocialSecurityCase{"280000000037", kWrong, "Número NO Válido"},
+                      SocialSecurityCase{"000000000000", kOk, "Número correcto"}));
 } // namespace
