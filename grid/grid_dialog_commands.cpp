@@ -1,8 +1,14 @@
 // The grid's commands that open its dialogs.
 #include "grid/CDSGrid.h"
+#include "grid/GridSetup.h"
 
 void TClientDataSetGrid::BuscarEnCampoSel() {}
 
 void TClientDataSetGrid::Calculos() {}
 
-void TClientDataSetGrid::Preferencias() {}
+void TClientDataSetGrid::Preferencias()
+{
+    TGridSetupDialog dialog(this);
+    dialog.setDBGrid(this);
+    dialog.Execute();
+}

@@ -2,6 +2,7 @@
 
 #include "data/data_source.h"
 #include "data/record_set.h"
+#include "grid/field_alignment.h"
 #include "grid/field_behaviours.h"
 #include "platform/ui/handler_guard.h"
 
@@ -9,19 +10,6 @@
 
 namespace {
 const QColor linkTextColor(0, 0, 128);
-
-Qt::Alignment toQtAlignment(FieldAlignment alignment)
-{
-    switch (alignment) {
-    case FieldAlignment::Right:
-        return Qt::AlignRight;
-    case FieldAlignment::Center:
-        return Qt::AlignHCenter;
-    case FieldAlignment::Left:
-        break;
-    }
-    return Qt::AlignLeft;
-}
 } // namespace
 
 GridModel::GridModel(const GridColumns& columns, QObject* parent)
@@ -113,7 +101,7 @@ Qt::Alignment GridModel::alignment(int column) const
     if (shown.alignment)
         return *shown.alignment;
     const RecordField* field = columnField(column);
-    return field ? toQtAlignment(field->alignment()) : Qt::AlignLeft;
+    return field ? qtAlignment(field->alignment()) : Qt::AlignLeft;
 }
 
 int GridModel::rowCount(const QModelIndex& parent) const
