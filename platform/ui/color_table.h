@@ -5,6 +5,7 @@
 
 #include <array>
 
+inline constexpr int kFirstSystemColorEntry = 16; // system colour n is entry 16 + n
 inline constexpr int kFixedColorCount = 44;
 inline constexpr int kTitleCustomEntry = 44;
 inline constexpr int kDataCustomEntry = 45;

@@ -89,7 +89,7 @@ TEST(ColorTable, HoldsBasicThenSystemThenLightShadesThenTwoBlackCustomEntries)
     EXPECT_EQ(table[8], rgbColorValue(192, 192, 192));
     EXPECT_EQ(table[15], rgbColorValue(255, 255, 255));
     for (int system = 0; system < kSystemColorCount; ++system)
-        EXPECT_EQ(table[16 + system], systemColorValue(system)) << system;
+        EXPECT_EQ(table[kFirstSystemColorEntry + system], systemColorValue(system)) << system;
     EXPECT_EQ(table[41], rgbColorValue(240, 202, 166));
     EXPECT_EQ(table[42], rgbColorValue(192, 220, 192));
     EXPECT_EQ(table[43], rgbColorValue(240, 251, 255));
