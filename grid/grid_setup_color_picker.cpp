@@ -55,7 +55,6 @@ GridSetupColorPicker::GridSetupColorPicker(int customEntry, QWidget* parent)
     setItemDelegate(new ColorEntryDelegate(this));
     for (int position = 0; position <= kCustomColorPosition; ++position)
         addItem(QString());
-    setMaxVisibleItems(kCustomColorPosition + 1);
 }
 
 int GridSetupColorPicker::tableEntry(int position) const
