@@ -13,8 +13,10 @@ GridSetupFieldList::GridSetupFieldList(QWidget* parent) : QListWidget(parent)
 void GridSetupFieldList::mousePressEvent(QMouseEvent* event)
 {
     QListWidget::mousePressEvent(event);
-    pressedRow_ = event->button() == Qt::LeftButton ? currentRow() : -1;
     pressPos_ = event->position().toPoint();
+    // A drag starts only from an entry, and carries the entry the press selected.
+    const bool onEntry = indexAt(pressPos_).isValid();
+    pressedRow_ = event->button() == Qt::LeftButton && onEntry ? currentRow() : -1;
 }
 
 void GridSetupFieldList::mouseMoveEvent(QMouseEvent* event)

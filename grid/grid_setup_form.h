@@ -11,7 +11,6 @@ class GridSetupColorPicker;
 class GridSetupFieldList;
 class QComboBox;
 class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
