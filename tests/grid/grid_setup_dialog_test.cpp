@@ -301,6 +301,23 @@ TEST_F(GridSetupDialogTest, CancelEscAndCloseLeaveTheGridUnchanged)
     }
 }
 
+TEST_F(GridSetupDialogTest, AnUncheckedColumnGoesAndComesBackWithTheDefaults)
+{
+    runPreferencias([](TfrmGridSetup& form) {
+        fields(form)->item(0)->setCheckState(Qt::Unchecked);
+        QTest::mouseClick(buttonWithCaption(form, "&Aceptar"), Qt::LeftButton);
+    });
+    ASSERT_EQ(grid.Columns().count(), 1);
+    EXPECT_EQ(grid.Columns().at(0).fieldName, "NAME");
+    auto form = openForm();
+    EXPECT_EQ(lines(*form).mid(0, 3),
+              QStringList({"[x] NAME  :  NAME", "[ ] CODE  :  CODE", "[ ] EMAIL  :  EMAIL"}));
+    fields(*form)->setCurrentRow(1);
+    EXPECT_EQ(form->findChild<QComboBox*>("ColorsCBData")->currentIndex(),
+              kFirstSystemColorEntry + kSystemWindow);
+    EXPECT_EQ(form->findChild<QLineEdit*>("edWidth")->text(), "2");
+}
+
 TEST_F(GridSetupDialogTest, NoColumnsChecked_GridShowsEveryVisibleFieldAndListsThemChecked)
 {
     runPreferencias([](TfrmGridSetup& form) {
