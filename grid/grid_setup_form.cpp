@@ -21,6 +21,8 @@
 namespace {
 constexpr char kTagProperty[] = "Tag";
 constexpr int kItemIndexRole = Qt::UserRole;
+constexpr int kFormWidth = 587;
+constexpr int kFormHeight = 461;
 constexpr int kEditorColumnWidth = 250;
 constexpr int kWidthEditWidth = 30;
 
@@ -92,7 +94,7 @@ TfrmGridSetup::TfrmGridSetup(QWidget* parent)
     setObjectName(QStringLiteral("frmGridSetup"));
     setFont(dialogFont());
     setSizeGripEnabled(true);
-    resize(587, 461);
+    resize(kFormWidth, kFormHeight);
     clbFields->setObjectName(QStringLiteral("clbFields"));
     edTitleCaption->setObjectName(QStringLiteral("edTitleCaption"));
     ColorsCBTitle->setObjectName(QStringLiteral("ColorsCBTitle"));
@@ -100,6 +102,14 @@ TfrmGridSetup::TfrmGridSetup(QWidget* parent)
     edWidth->setObjectName(QStringLiteral("edWidth"));
     edWidth->setFixedWidth(kWidthEditWidth);
 
+    buildLayout();
+    buildListMenu();
+    tagEditors();
+    connectHandlers();
+}
+
+void TfrmGridSetup::buildLayout()
+{
     auto* editors = new QVBoxLayout;
     editors->addWidget(buildTitleGroup());
     editors->addWidget(buildDataGroup());
@@ -119,8 +129,10 @@ TfrmGridSetup::TfrmGridSetup(QWidget* parent)
     form->addLayout(panes, 1);
     form->addWidget(separator);
     form->addLayout(buildButtonRow());
-    buildListMenu();
+}
 
+void TfrmGridSetup::tagEditors()
+{
     for (auto [editor, tag] : {std::pair<QWidget*, int>{edTitleCaption, kTitleCaptionTag},
                                {cbTitleAlignment, kTitleAlignmentTag},
                                {ColorsCBTitle, kTitleColorTag},
@@ -132,7 +144,10 @@ TfrmGridSetup::TfrmGridSetup(QWidget* parent)
                                {btnDataFont, kDataFontTag},
                                {edWidth, kWidthTag}})
         tagEditor(editor, tag);
+}
 
+void TfrmGridSetup::connectHandlers()
+{
     connect(clbFields, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0)
             runGuarded([this] { clbFieldsClick(); });

@@ -33,6 +33,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildLayout();
+    void tagEditors();
+    void connectHandlers();
     QGroupBox* buildTitleGroup();
     QGroupBox* buildDataGroup();
     QLayout* buildWidthRow();
