@@ -78,17 +78,19 @@ protected:
         auto form = std::make_unique<TfrmGridSetup>();
         form->loadList(setupListOfGrid(grid, form->digitWidth()));
         form->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
         return form;
     }
 
-    // Runs the grid's command; `act` plays the user once the window is up.
+    // Runs the grid's command; `act` plays the user once the window is up and active.
     void runPreferencias(std::function<void(TfrmGridSetup&)> act)
     {
         QTimer timer;
         timer.setInterval(10);
         QObject::connect(&timer, &QTimer::timeout, [&] {
-            if (auto* form = qobject_cast<TfrmGridSetup*>(QApplication::activeModalWidget())) {
+            // Editors only lose the focus, and store, once the window is active.
+            auto* form = qobject_cast<TfrmGridSetup*>(QApplication::activeModalWidget());
+            if (form && form->isActiveWindow()) {
                 timer.stop();
                 act(*form);
             }
