@@ -36,7 +36,7 @@ void BM_GridSortByTitleClick(benchmark::State& state)
     const int nameColumn = 2;
     for (auto _ : state) {
         // Each click turns the column the other way, so every run orders all rows anew.
-        table.grid->TitleClick(nameColumn);
+        table.grid->titleClick(nameColumn);
         table.grid->viewport()->repaint();
         table.grid->horizontalHeader()->viewport()->repaint();
     }

@@ -24,7 +24,7 @@ TClientDataSetGrid::TClientDataSetGrid(QWidget* parent)
 {
     popUpMenu_->setObjectName(QStringLiteral("DBPopUpMenu"));
     setHorizontalHeader(titles_);
-    setVerticalHeader(new CDSGridIndicatorHeader(this));
+    setVerticalHeader(new GridIndicatorHeader(this));
     // A press on a title must never select its column (as it would with multi-selection): that
     // would move the current record to the top visible row before the click sorts.
     disconnect(titles_, SIGNAL(sectionPressed(int)), this, SLOT(selectColumn(int)));
@@ -37,11 +37,11 @@ TClientDataSetGrid::TClientDataSetGrid(QWidget* parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setWordWrap(false);
-    new CDSGridCornerMark(this);
+    new GridCornerMark(this);
     titles_->viewport()->installEventFilter(this);
     verticalHeader()->viewport()->installEventFilter(this);
 
-    connect(titles_, &QHeaderView::sectionClicked, this, &TClientDataSetGrid::TitleClick);
+    connect(titles_, &QHeaderView::sectionClicked, this, &TClientDataSetGrid::titleClick);
     connect(titles_, &QHeaderView::sectionResized, this, &TClientDataSetGrid::rememberColumnWidth);
     // A reset forgets the current cell; the grid keeps its column across sorts and filters.
     connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
@@ -87,7 +87,7 @@ RecordField* TClientDataSetGrid::columnField(int column) const
     return model_->columnField(column);
 }
 
-RecordField* TClientDataSetGrid::SelectedField() const
+RecordField* TClientDataSetGrid::selectedField() const
 {
     return currentIndex().isValid() ? model_->columnField(currentIndex().column()) : nullptr;
 }
@@ -206,7 +206,7 @@ int TClientDataSetGrid::FindFieldColumn(const RecordField* field) const
     return -1;
 }
 
-void TClientDataSetGrid::CornerClick()
+void TClientDataSetGrid::cornerClick()
 {
     popUpMenu_->popup(QCursor::pos());
 }
@@ -304,7 +304,7 @@ void TClientDataSetGrid::repaintIndicator()
 
 void TClientDataSetGrid::keyPressEvent(QKeyEvent* event)
 {
-    const RecordField* field = SelectedField();
+    const RecordField* field = selectedField();
     if (isLinkKey(event->text()) && field && isLinkFieldName(field->fieldName())) {
         event->accept();
         openLinkOfSelectedField();
@@ -324,7 +324,7 @@ void TClientDataSetGrid::keyPressEvent(QKeyEvent* event)
 void TClientDataSetGrid::openLinkOfSelectedField()
 {
     runGuarded([this] {
-        const RecordField* field = SelectedField();
+        const RecordField* field = selectedField();
         const auto request = linkRequestForValue(field ? field->asString() : QString());
         if (request && !uiEffects().openDocument(request->target))
             uiEffects().showMessage(request->failureMessage);

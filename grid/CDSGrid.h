@@ -83,8 +83,8 @@ public:
     bool ShowBoolean() const { return showBoolean_; }
     void setShowBoolean(bool on);
     // Whether hints appear at all; no window of the program switches them on.
-    bool ShowHint() const { return showHint_; }
-    void setShowHint(bool on) { showHint_ = on; }
+    bool hintsEnabled() const { return hintsEnabled_; }
+    void setHintsEnabled(bool on) { hintsEnabled_ = on; }
     unsigned char SavePrefOrder() const { return savePrefOrder_; }
     void setSavePrefOrder(unsigned char request);
     CellHintHandler OnCellHint;
@@ -104,9 +104,9 @@ public:
 
     // A click on the column's title: sorts as the title-click sorting says (with Shift as held at
     // the last mouse press), then tells the host.
-    void TitleClick(int column);
+    void titleClick(int column);
     // The corner cell's left click: opens the grid's menu at the pointer.
-    void CornerClick();
+    void cornerClick();
     // What the indicator column shows beside the row.
     RowMark rowMark(int row) const;
 
@@ -116,8 +116,32 @@ public:
     void Calculos();
     void Preferencias();
 
+    // The character between the values of a clipboard line.
+    QChar DelimClipBoard() const { return delimClipBoard_; }
+    void setDelimClipBoard(QChar delimiter) { delimClipBoard_ = delimiter; }
+
+    // Exchange of records with the clipboard as delimited text: the grid's fields, all the
+    // table's fields, or the fields a paste can fill ("Duplicar"), with or without their names.
+    void CopyGridToClipBoard();
+    void CopyGridSelToClipBoard();
+    void CopyDataSetToClipBoard();
+    void CopyDataSetSelToClipBoard();
+    void SalvarGrid() { CopyGridToClipBoard(); }
+    void SalvarGridSel() { CopyGridSelToClipBoard(); }
+    void SalvarDataSet() { CopyDataSetToClipBoard(); }
+    void SalvarDataSetSel() { CopyDataSetSelToClipBoard(); }
+    void CopiarNombresCampos();
+    void CopiarLineaDuplicar();
+    void CopiarLineasSelDuplicar();
+    void CopiarLineasDuplicar();
+    void CopiarLineaNameDuplicar();
+    void CopiarLineasSelNameDuplicar();
+    void CopiarLineasNameDuplicar();
+    void PegarLineasDuplicar();
+    void PegarLineasPorNombreCampo();
+
     // The field of the current column, or nullptr.
-    RecordField* SelectedField() const;
+    RecordField* selectedField() const;
     GridModel* gridModel() const { return model_; }
 
     // The hint the grid shows for a point of its cells or of its titles, or nullopt when the hint
@@ -161,8 +185,9 @@ private:
     QColor arrowHighlight_ = kSkyBlue;
     bool cellHint_ = true;
     bool showBoolean_ = true;
-    bool showHint_ = false;
+    bool hintsEnabled_ = false;
     unsigned char savePrefOrder_ = 0;
+    QChar delimClipBoard_ = u'\t';
     std::vector<int> arrows_;
     bool shiftAtLastPress_ = false;
     bool followingRecord_ = false;

@@ -26,10 +26,14 @@ bool isYesText(const QString& text)
     return text == u"1" || text == u"S";
 }
 
-static QString quoted(const QString& text)
+namespace {
+
+QString quoted(const QString& text)
 {
     return u'"' + text + u'"';
 }
+
+} // namespace
 
 std::optional<LinkRequest> linkRequestForValue(const QString& value)
 {

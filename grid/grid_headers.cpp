@@ -72,7 +72,7 @@ void GridTitleHeader::paintSortMark(QPainter* painter, const QRect& rect, int in
     painter->drawLine(arrow.end, arrow.start);
 }
 
-CDSGridIndicatorHeader::CDSGridIndicatorHeader(TClientDataSetGrid* grid)
+GridIndicatorHeader::GridIndicatorHeader(TClientDataSetGrid* grid)
     : QHeaderView(Qt::Vertical, grid), grid_(grid)
 {
     setSectionsClickable(false);
@@ -82,8 +82,7 @@ CDSGridIndicatorHeader::CDSGridIndicatorHeader(TClientDataSetGrid* grid)
     setMinimumWidth(12);
 }
 
-void CDSGridIndicatorHeader::paintSection(QPainter* painter, const QRect& rect,
-                                          int logicalIndex) const
+void GridIndicatorHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
 {
     QHeaderView::paintSection(painter, rect, logicalIndex);
     const RowMark mark = grid_->rowMark(logicalIndex);
@@ -104,14 +103,14 @@ void CDSGridIndicatorHeader::paintSection(QPainter* painter, const QRect& rect,
     painter->restore();
 }
 
-CDSGridCornerMark::CDSGridCornerMark(TClientDataSetGrid* grid) : QObject(grid), grid_(grid)
+GridCornerMark::GridCornerMark(TClientDataSetGrid* grid) : QObject(grid), grid_(grid)
 {
     auto* corner = grid->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
     if (corner)
         corner->installEventFilter(this);
 }
 
-bool CDSGridCornerMark::eventFilter(QObject* watched, QEvent* event)
+bool GridCornerMark::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::Paint:
@@ -127,7 +126,7 @@ bool CDSGridCornerMark::eventFilter(QObject* watched, QEvent* event)
         const auto* corner = static_cast<QWidget*>(watched);
         if (mouse->button() == Qt::LeftButton &&
             corner->rect().contains(mouse->position().toPoint()))
-            grid_->CornerClick();
+            grid_->cornerClick();
         return true;
     }
     default:
@@ -135,7 +134,7 @@ bool CDSGridCornerMark::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
-void CDSGridCornerMark::paintMark(QWidget* corner) const
+void GridCornerMark::paintMark(QWidget* corner) const
 {
     QPainter painter(corner);
     const QRect cell = corner->rect();

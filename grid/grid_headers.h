@@ -24,10 +24,10 @@ private:
 
 // Row indicator column: a triangle beside the current record, a "*" while a new record is
 // pending, an "I" while the current record is being edited.
-class CDSGridIndicatorHeader : public QHeaderView {
+class GridIndicatorHeader : public QHeaderView {
     Q_OBJECT
 public:
-    explicit CDSGridIndicatorHeader(TClientDataSetGrid* grid);
+    explicit GridIndicatorHeader(TClientDataSetGrid* grid);
 
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
@@ -38,10 +38,10 @@ private:
 
 // Watches the view's corner button: paints the corner mark over it and turns a left click
 // released on it into the grid's corner click, instead of selecting everything.
-class CDSGridCornerMark : public QObject {
+class GridCornerMark : public QObject {
     Q_OBJECT
 public:
-    explicit CDSGridCornerMark(TClientDataSetGrid* grid);
+    explicit GridCornerMark(TClientDataSetGrid* grid);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

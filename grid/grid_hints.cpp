@@ -37,7 +37,7 @@ bool TClientDataSetGrid::eventFilter(QObject* watched, QEvent* event)
 bool TClientDataSetGrid::showHint(QHelpEvent* event, QWidget* area,
                                   const std::optional<CellHintInfo>& hint)
 {
-    if (!showHint_)
+    if (!hintsEnabled_)
         QToolTip::hideText();
     else if (!cellHint_ && !toolTip().isEmpty())
         QToolTip::showText(event->globalPos(), toolTip(), this);

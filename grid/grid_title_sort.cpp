@@ -10,7 +10,7 @@ namespace {
 const QString sortIndexName = QStringLiteral("SortGrid");
 }
 
-void TClientDataSetGrid::TitleClick(int column)
+void TClientDataSetGrid::titleClick(int column)
 {
     runGuarded([&] {
         if (titleSort_)

@@ -11,21 +11,25 @@ SortKeys sortKeysOfIndex(const QString& fields, const QString& descendingFields,
     return keys;
 }
 
-static bool holdsName(const QStringList& names, const QString& name)
+namespace {
+
+bool holdsName(const QStringList& names, const QString& name)
 {
     return names.contains(name, Qt::CaseInsensitive);
 }
 
-static void removeName(QStringList& names, const QString& name)
+void removeName(QStringList& names, const QString& name)
 {
     names.removeIf(
         [&](const QString& held) { return held.compare(name, Qt::CaseInsensitive) == 0; });
 }
 
-static void keepOnlyNamesOf(QStringList& names, const QStringList& kept)
+void keepOnlyNamesOf(QStringList& names, const QStringList& kept)
 {
     names.removeIf([&](const QString& held) { return !holdsName(kept, held); });
 }
+
+} // namespace
 
 SortKeys nextSortAfterTitleClick(SortKeys current, const QStringList& clicked, bool shift)
 {

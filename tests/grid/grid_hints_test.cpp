@@ -78,7 +78,7 @@ TEST_F(GridHintsTest, AppearsOnlyWhileHintsAreSwitchedOn)
     askForHint(grid.viewport(), cellCentre(1, 1));
     EXPECT_FALSE(QToolTip::isVisible());
 
-    grid.setShowHint(true);
+    grid.setHintsEnabled(true);
     askForHint(grid.viewport(), cellCentre(1, 1));
     EXPECT_TRUE(QToolTip::isVisible());
     EXPECT_EQ(QToolTip::text(), "Alemania");

@@ -47,7 +47,7 @@ TEST_F(GridKeysTest, ClickingACellMakesItsRecordCurrent)
     const QRect cell = grid.visualRect(model()->index(3, 1));
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
     EXPECT_EQ(records.currentRow(), 3);
-    EXPECT_EQ(grid.SelectedField(), records.findField("NAME"));
+    EXPECT_EQ(grid.selectedField(), records.findField("NAME"));
 }
 
 struct LinkKeyCase {

@@ -94,7 +94,7 @@ TEST_F(GridTitleSortTest, ClickingATitleLeavesTheCurrentRecordAndColumnWhereThey
     clickTitle(1, true);
     EXPECT_EQ(records.fieldByName("CODE").asString(), "FR");
     EXPECT_EQ(grid.currentIndex().row(), records.currentRow());
-    EXPECT_EQ(grid.SelectedField(), records.findField("ACTIVO"));
+    EXPECT_EQ(grid.selectedField(), records.findField("ACTIVO"));
 }
 
 TEST_F(GridTitleSortTest, TitleSortOffClearsTheArrowsAndOnReadsThemFromTheActiveIndex)
@@ -157,7 +157,7 @@ TEST(GridLookupColumn, SortsByTheFieldsThatFeedTheLookup)
     source.setDataSet(&records);
     TClientDataSetGrid grid;
     grid.setDataSource(&source);
-    grid.TitleClick(1);
+    grid.titleClick(1);
     ASSERT_NE(records.findIndexDef("SortGrid"), nullptr);
     EXPECT_EQ(records.findIndexDef("SortGrid")->fields, "CODE");
     EXPECT_EQ(grid.Arrow(grid.ColOffset() + 0), 1);
