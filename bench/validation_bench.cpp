@@ -13,7 +13,7 @@
 #include <random>
 
 namespace {
-constexpr int sampleSize = 4096;
+constexpr int kSampleSize = 4096;
 
 QString digits(std::mt19937& random, int count)
 {
@@ -35,7 +35,7 @@ QStringList identifierMix()
 {
     std::mt19937 random(2024);
     QStringList mix;
-    while (mix.size() < sampleSize) {
+    while (mix.size() < kSampleSize) {
         switch (mix.size() % 8) {
         case 0:
         case 1:
@@ -70,7 +70,7 @@ QStringList socialSecurityMix()
 {
     std::mt19937 random(2025);
     QStringList mix;
-    for (int i = 0; i < sampleSize; ++i) {
+    for (int i = 0; i < kSampleSize; ++i) {
         const QString number = digits(random, i % 4 ? 12 : 11);
         mix << (i % 5 ? number : number.left(2) + u'/' + number.mid(2, 8) + u'/' + number.mid(10));
     }
@@ -81,7 +81,7 @@ QStringList bbanMix()
 {
     std::mt19937 random(2026);
     QStringList mix;
-    for (int i = 0; i < sampleSize; ++i) {
+    for (int i = 0; i < kSampleSize; ++i) {
         const QString bankAndBranch = digits(random, 8);
         const QString account = digits(random, 10);
         mix << bankAndBranch + BankControlDigits(bankAndBranch, account) + account;

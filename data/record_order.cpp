@@ -11,18 +11,18 @@ namespace {
 // equal keys.
 void radixSort(std::vector<qint64>& records, std::vector<quint64>& keys, int bits)
 {
-    constexpr int digitBits = 11;
-    constexpr size_t buckets = size_t(1) << digitBits;
+    constexpr int kDigitBits = 11;
+    constexpr size_t kBuckets = size_t(1) << kDigitBits;
     std::vector<qint64> sortedRecords(records.size());
     std::vector<quint64> sortedKeys(keys.size());
-    for (int shift = 0; shift < bits; shift += digitBits) {
-        std::vector<size_t> start(buckets + 1, 0);
+    for (int shift = 0; shift < bits; shift += kDigitBits) {
+        std::vector<size_t> start(kBuckets + 1, 0);
         for (quint64 key : keys)
-            ++start[((key >> shift) & (buckets - 1)) + 1];
-        for (size_t b = 1; b <= buckets; ++b)
+            ++start[((key >> shift) & (kBuckets - 1)) + 1];
+        for (size_t b = 1; b <= kBuckets; ++b)
             start[b] += start[b - 1];
         for (size_t i = 0; i < records.size(); ++i) {
-            const size_t at = start[(keys[i] >> shift) & (buckets - 1)]++;
+            const size_t at = start[(keys[i] >> shift) & (kBuckets - 1)]++;
             sortedRecords[at] = records[i];
             sortedKeys[at] = keys[i];
         }

@@ -1,13 +1,13 @@
 #include "grid/title_marks.h"
 
 namespace {
-constexpr int arrowRoom = 16;
-constexpr int cornerMarkWidth = 7;
+constexpr int kArrowRoom = 16;
+constexpr int kCornerMarkWidth = 7;
 } // namespace
 
 int sortedTitleWidth(int captionWidth)
 {
-    return captionWidth + arrowRoom;
+    return captionWidth + kArrowRoom;
 }
 
 std::optional<int> widenedTitleWidth(int titleWidth, int captionWidth)
@@ -34,11 +34,11 @@ QPolygon cornerMarkTriangle(const QRect& cell)
 {
     // Integer division truncates towards zero, as the mark's placement asks even for cells
     // narrower than the mark.
-    const int h = (cell.width() - cornerMarkWidth) / 2;
-    const int v = (cell.height() - cornerMarkWidth) / 2;
+    const int h = (cell.width() - kCornerMarkWidth) / 2;
+    const int v = (cell.height() - kCornerMarkWidth) / 2;
     const int left = cell.left();
     const int top = cell.top();
     const int bottom = cell.top() + cell.height();
-    return QPolygon({QPoint(left + h, top + v), QPoint(left + h + cornerMarkWidth, top + v),
+    return QPolygon({QPoint(left + h, top + v), QPoint(left + h + kCornerMarkWidth, top + v),
                      QPoint(left + h + 3, bottom - v)});
 }

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int rowCount = 100'000;
+constexpr int kRowCount = 100'000;
 
 class LargeTableGrid : public ::testing::Test {
 protected:
@@ -28,10 +28,10 @@ protected:
         amount.name = "AMOUNT";
         amount.dataType = FieldDataType::Integer;
         records.setFieldDefs({code, amount});
-        records.reserveRows(rowCount);
-        for (int row = 0; row < rowCount; ++row)
+        records.reserveRows(kRowCount);
+        for (int row = 0; row < kRowCount; ++row)
             records.appendRow(
-                {QString::number(row * 7919 % rowCount).rightJustified(6, u'0'), row % 1000});
+                {QString::number(row * 7919 % kRowCount).rightJustified(6, u'0'), row % 1000});
         records.open();
         source.setDataSet(&records);
         grid.setDataSource(&source);
@@ -62,12 +62,12 @@ TEST_F(LargeTableGrid, ScrollsToTheEndAndBack)
 {
     QAbstractItemModelTester tester(grid.gridModel(),
                                     QAbstractItemModelTester::FailureReportingMode::Fatal);
-    EXPECT_EQ(grid.gridModel()->rowCount(), rowCount);
+    EXPECT_EQ(grid.gridModel()->rowCount(), kRowCount);
     QTest::keyClick(&grid, Qt::Key_End, Qt::ControlModifier);
-    EXPECT_EQ(records.currentRow(), rowCount - 1);
+    EXPECT_EQ(records.currentRow(), kRowCount - 1);
     EXPECT_EQ(grid.verticalScrollBar()->value(), grid.verticalScrollBar()->maximum());
     QTest::keyClick(&grid, Qt::Key_PageUp);
-    EXPECT_LT(records.currentRow(), rowCount - 1);
+    EXPECT_LT(records.currentRow(), kRowCount - 1);
     QTest::keyClick(&grid, Qt::Key_Home, Qt::ControlModifier);
     EXPECT_EQ(records.currentRow(), 0);
     EXPECT_EQ(grid.verticalScrollBar()->value(), 0);
@@ -81,7 +81,7 @@ TEST_F(LargeTableGrid, SortsByTwoTitlesWithOneDescending)
     EXPECT_TRUE(effects.boxes.empty());
     EXPECT_EQ(cell(0, 1), "999");
     EXPECT_LE(cell(0, 0), cell(1, 0));
-    EXPECT_EQ(cell(rowCount - 1, 1), "0");
+    EXPECT_EQ(cell(kRowCount - 1, 1), "0");
     EXPECT_EQ(grid.Arrow(grid.ColOffset() + 1), -1);
     EXPECT_EQ(grid.Arrow(grid.ColOffset() + 0), 2);
 }
