@@ -4,6 +4,7 @@
 #include "grid/grid_calculations.h"
 #include "platform/format_settings.h"
 #include "platform/nif_error.h"
+#include "support/qstring_printing.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
