@@ -20,8 +20,6 @@ public:
     // leaves the rows added before it.
     explicit TfCDSGridCalculos(TClientDataSetGrid* owner);
 
-    QPointer<TClientDataSetGrid> cdsgOwner;
-
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
@@ -32,6 +30,7 @@ private:
     void FormCreate();
     void appendResult(const FieldCalculation& calculation);
 
+    QPointer<TClientDataSetGrid> cdsgOwner;
     RecordSet cdsCalculos;
     DataSource dsCalculos;
     TClientDataSetGrid* cdsgCalculos;

@@ -72,9 +72,15 @@ QStringList runCalculos(TClientDataSetGrid& grid, const std::function<void(QDial
     return seen;
 }
 
+// Keys go where the user's typing goes: to the focused control.
+void press(QDialog& form, Qt::Key key)
+{
+    QTest::keyClick(form.focusWidget() ? form.focusWidget() : &form, key);
+}
+
 void pressEscape(QDialog& form)
 {
-    QTest::keyClick(&form, Qt::Key_Escape);
+    press(form, Qt::Key_Escape);
 }
 
 // A writable grid of sales lines: CONCEPTO (text), IMPORTE (float), PRECIO (currency) and UNIDADES
@@ -171,6 +177,16 @@ TEST_F(CalculosDialogTest, FollowsTheGridsColumnsAndSkipsIntegerOnes)
     EXPECT_EQ(
         runCalculos(grid, pressEscape),
         QStringList({kTitles, "Precio (€)|PRECIO|3|30|10|20|0", "Importe|IMPORTE|3|8|2,67|4|1,5"}));
+}
+
+TEST_F(CalculosDialogTest, NamesAreCutToOneHundredCharacters)
+{
+    const QString longLabel = QString("Importe ").repeated(15);
+    records.field(1).setDisplayLabel(longLabel);
+    openExample();
+    const QStringList table = runCalculos(grid, pressEscape);
+    ASSERT_EQ(table.size(), 3);
+    EXPECT_EQ(table[1].section(u'|', 0, 0), longLabel.left(100));
 }
 
 TEST_F(CalculosDialogTest, AGoneSelectedRecordShowsTheErrorAndTheGridKeepsFollowing)
@@ -274,8 +290,8 @@ INSTANTIATE_TEST_SUITE_P(
     Ways, CalculosDialogCloseTest,
     ::testing::Values(
         CloseCase{"Escape", pressEscape},
-        CloseCase{"Enter", [](QDialog& form) { QTest::keyClick(&form, Qt::Key_Return); }},
-        CloseCase{"EnterOnTheKeypad", [](QDialog& form) { QTest::keyClick(&form, Qt::Key_Enter); }},
+        CloseCase{"Enter", [](QDialog& form) { press(form, Qt::Key_Return); }},
+        CloseCase{"EnterOnTheKeypad", [](QDialog& form) { press(form, Qt::Key_Enter); }},
         CloseCase{"Click",
                   [](QDialog& form) { QTest::mouseClick(closeButton(form), Qt::LeftButton); }}),
     [](const auto& row) { return std::string(row.param.name); });
