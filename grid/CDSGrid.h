@@ -3,6 +3,7 @@
 // a data source. It sorts by a click on a column title (kept as the record set's "SortGrid"
 // index, shown as arrows and key numbers in the titles), draws yes/no fields as check boxes,
 // opens EMAIL and WEB values on "*", decides its own cell hints and marks its corner cell.
+#include "data/bookmark.h"
 #include "data/index_def.h"
 #include "grid/cell_hint_decision.h"
 #include "grid/grid_columns.h"
@@ -140,6 +141,10 @@ public:
     void PegarLineasDuplicar();
     void PegarLineasPorNombreCampo();
 
+    // The selected records, in the order they were selected. Filled while multi-selection is on:
+    // a Ctrl+click toggles the clicked record, a plain click selects it alone.
+    const std::vector<Bookmark>& selectedRecords() const { return selectedRecords_; }
+
     // The field of the current column, or nullptr.
     RecordField* selectedField() const;
     GridModel* gridModel() const { return model_; }
@@ -173,6 +178,7 @@ private:
     QStringList sortFieldsOfColumn(int column) const;
     void sortByTitle(int column, bool shift);
     void restoreSortIndex(const std::optional<IndexDef>& kept);
+    void selectRecordOnClick(int row, Qt::KeyboardModifiers modifiers);
 
     GridColumns* columns_;
     GridModel* model_;
@@ -189,6 +195,7 @@ private:
     unsigned char savePrefOrder_ = 0;
     QChar delimClipBoard_ = u'\t';
     std::vector<int> arrows_;
+    std::vector<Bookmark> selectedRecords_;
     bool shiftAtLastPress_ = false;
     bool followingRecord_ = false;
     int selectedColumn_ = 0;
