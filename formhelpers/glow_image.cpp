@@ -32,57 +32,142 @@ uchar toChannel(double sum)
     return static_cast<uchar>(value);
 }
 
-// Rows first: each row is padded with copies of its end pixels, so the inner loop runs over one
-// contiguous run of channels and the compiler can vectorise it.
-void blurRows(QImage& image, const QList<float>& kernel)
+// The picture's values as floats, `channels` to a pixel: one for a grey picture (the glow's mask),
+// whose three channels would blur alike, else three.
+struct Plane {
+    int width;
+    int height;
+    int channels;
+    std::vector<float> values;
+
+    int span() const { return width * channels; }
+    float* row(int y) { return values.data() + static_cast<ptrdiff_t>(y) * span(); }
+};
+
+bool isGrey(const QImage& image)
 {
-    const int reach = static_cast<int>(kernel.size()) / 2;
-    const int width = image.width();
-    const int span = width * kChannels;
-    std::vector<float> padded((width + 2 * reach) * kChannels);
-    std::vector<double> sums(span);
     for (int y = 0; y < image.height(); ++y) {
-        uchar* row = image.scanLine(y);
-        for (int x = -reach; x < width + reach; ++x) {
-            const uchar* pixel = row + std::clamp(x, 0, width - 1) * kChannels;
+        const uchar* pixel = image.constScanLine(y);
+        for (int x = 0; x < image.width(); ++x, pixel += kChannels)
+            if (pixel[0] != pixel[1] || pixel[0] != pixel[2])
+                return false;
+    }
+    return true;
+}
+
+Plane planeOf(const QImage& image)
+{
+    const int channels = isGrey(image) ? 1 : kChannels;
+    Plane plane{image.width(), image.height(), channels, {}};
+    plane.values.resize(static_cast<size_t>(plane.span()) * plane.height);
+    for (int y = 0; y < plane.height; ++y) {
+        const uchar* line = image.constScanLine(y);
+        float* out = plane.row(y);
+        for (int x = 0; x < plane.width; ++x)
+            for (int c = 0; c < channels; ++c)
+                out[x * channels + c] = line[x * kChannels + c];
+    }
+    return plane;
+}
+
+void writeBack(const Plane& plane, QImage& image)
+{
+    for (int y = 0; y < plane.height; ++y) {
+        const float* line = plane.values.data() + static_cast<ptrdiff_t>(y) * plane.span();
+        uchar* out = image.scanLine(y);
+        for (int x = 0; x < plane.width; ++x)
             for (int c = 0; c < kChannels; ++c)
-                padded[(x + reach) * kChannels + c] = pixel[c];
-        }
-        std::fill(sums.begin(), sums.end(), 0.0);
-        for (int j = 0; j < kernel.size(); ++j) {
-            const double weight = kernel[j];
-            const float* source = padded.data() + j * kChannels;
-            for (int i = 0; i < span; ++i)
-                sums[i] += weight * source[i];
-        }
-        for (int i = 0; i < span; ++i)
-            row[i] = toChannel(sums[i]);
+                out[x * kChannels + c] =
+                    static_cast<uchar>(line[x * plane.channels + c % plane.channels]);
     }
 }
 
-// Columns second, computed a whole output row at a time from a copy of the row-blurred picture.
-void blurColumns(QImage& image, const QList<float>& kernel)
-{
-    const int reach = static_cast<int>(kernel.size()) / 2;
-    const int height = image.height();
-    const int span = image.width() * kChannels;
-    std::vector<float> source(static_cast<size_t>(span) * height);
-    for (int y = 0; y < height; ++y)
-        std::copy_n(image.constScanLine(y), span,
-                    source.begin() + static_cast<ptrdiff_t>(y) * span);
-    std::vector<double> sums(span);
-    for (int y = 0; y < height; ++y) {
-        std::fill(sums.begin(), sums.end(), 0.0);
-        for (int j = 0; j < kernel.size(); ++j) {
-            const double weight = kernel[j];
-            const int from = std::clamp(y + j - reach, 0, height - 1);
-            const float* line = source.data() + static_cast<ptrdiff_t>(from) * span;
-            for (int i = 0; i < span; ++i)
-                sums[i] += weight * line[i];
+// One row or column of `count` pixels, `channels` values each, blurred in place. A pixel whose
+// whole kernel window holds one value keeps it (the weights sum to one), so the long flat stretches
+// of a mask cost no arithmetic; every other value is the weighted sum in the kernel's order.
+class LineBlur {
+public:
+    LineBlur(const QList<float>& kernel, int channels) : kernel_(kernel), channels_(channels) {}
+
+    void operator()(float* line, int count)
+    {
+        const int reach = static_cast<int>(kernel_.size()) / 2;
+        padded_.resize(static_cast<size_t>(count + 2 * reach) * channels_);
+        const int values = count * channels_;
+        std::copy_n(line, values, padded_.begin() + reach * channels_);
+        for (int i = 0; i < reach * channels_; ++i) {
+            padded_[i] = line[i % channels_];
+            padded_[reach * channels_ + values + i] = line[values - channels_ + i % channels_];
         }
-        uchar* row = image.scanLine(y);
-        for (int i = 0; i < span; ++i)
-            row[i] = toChannel(sums[i]);
+        lastChange_.resize(count + 2 * reach);
+        lastChange_[0] = 0;
+        for (int q = 1; q < count + 2 * reach; ++q)
+            lastChange_[q] = samePixel(q, q - 1) ? lastChange_[q - 1] : q;
+        for (int p = 0; p < count;) {
+            if (isFlat(p)) { // the pixel already holds its blurred value
+                ++p;
+                continue;
+            }
+            int end = p + 1;
+            while (end < count && !isFlat(end))
+                ++end;
+            blurRun(line, p, end);
+            p = end;
+        }
+    }
+
+private:
+    bool samePixel(int a, int b) const
+    {
+        for (int c = 0; c < channels_; ++c)
+            if (padded_[a * channels_ + c] != padded_[b * channels_ + c])
+                return false;
+        return true;
+    }
+
+    // No value changes inside the kernel's window round pixel p.
+    bool isFlat(int p) const { return lastChange_[p + kernel_.size() - 1] <= p; }
+
+    // The weighted sums of the pixels first..end-1, one kernel offset at a time across the whole
+    // run, so the inner loop has no chain from one step to the next and vectorises.
+    void blurRun(float* line, int first, int end)
+    {
+        const int from = first * channels_;
+        const int values = (end - first) * channels_;
+        sums_.assign(values, 0.0);
+        for (int j = 0; j < kernel_.size(); ++j) {
+            const double weight = kernel_[j];
+            const float* source = padded_.data() + from + j * channels_;
+            for (int i = 0; i < values; ++i)
+                sums_[i] += weight * source[i];
+        }
+        for (int i = 0; i < values; ++i)
+            line[from + i] = toChannel(sums_[i]);
+    }
+
+    const QList<float>& kernel_;
+    const int channels_;
+    std::vector<float> padded_;
+    std::vector<int> lastChange_;
+    std::vector<double> sums_;
+};
+
+// Each row, then each column; a column is gathered into a line of its own and written back whole.
+void blurPlane(Plane& plane, const QList<float>& kernel)
+{
+    LineBlur blurLine(kernel, plane.channels);
+    for (int y = 0; y < plane.height; ++y)
+        blurLine(plane.row(y), plane.width);
+    std::vector<float> column(static_cast<size_t>(plane.height) * plane.channels);
+    const int channels = plane.channels;
+    for (int x = 0; x < plane.width; ++x) {
+        for (int y = 0; y < plane.height; ++y)
+            for (int c = 0; c < channels; ++c)
+                column[y * channels + c] = plane.row(y)[x * channels + c];
+        blurLine(column.data(), plane.height);
+        for (int y = 0; y < plane.height; ++y)
+            for (int c = 0; c < channels; ++c)
+                plane.row(y)[x * channels + c] = column[y * channels + c];
     }
 }
 
@@ -167,8 +252,9 @@ void blurImage(QImage& image, int radius)
     if (radius < 1 || image.isNull())
         return;
     const QList<float> kernel = blurKernel(radius);
-    blurRows(image, kernel);
-    blurColumns(image, kernel);
+    Plane plane = planeOf(image);
+    blurPlane(plane, kernel);
+    writeBack(plane, image);
 }
 
 QImage mergeMask(const QImage& mask, const QImage& colour)

@@ -155,6 +155,18 @@ TEST(GlowBlur, RingsMatchAnIndependentComputation)
         EXPECT_EQ(blurred(mask, c.radius), referenceBlur(mask, c.radius))
             << c.width << "x" << c.height << " radius " << c.radius;
     }
+    // A colour picture: each channel blurs as a grey picture of its own would.
+    const Grey red = ring(30, 16, 3);
+    const Grey green = ring(30, 16, 6);
+    QImage colour(30, 16, QImage::Format_RGB888);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 30; ++x)
+            colour.setPixel(x, y, qRgb(red[y][x], green[y][x], 40));
+    blurImage(colour, 4);
+    EXPECT_EQ(channel(colour, qRed), referenceBlur(red, 4));
+    EXPECT_EQ(channel(colour, qGreen), referenceBlur(green, 4));
+    EXPECT_EQ(channel(colour, qBlue), Grey(16, std::vector<int>(30, 40)));
+
     // A one-pixel frame, worked out separately: its blurred top row and a middle row.
     const Grey frame = {{0, 0, 0, 0, 0, 0, 0},           {0, 255, 255, 255, 255, 255, 0},
                         {0, 255, 0, 0, 0, 255, 0},       {0, 255, 0, 0, 0, 255, 0},
@@ -168,7 +180,7 @@ TEST(GlowBlur, FlatPicturesStayFlatAndChannelsStayApart)
 {
     for (const int level : {0, 1, 128, 254, 255}) {
         const Grey flat(6, std::vector<int>(8, level));
-        for (const int radius : {1, 4, 9})
+        for (const int radius : {1, 2, 3, 4, 5, 6, 7, 8, 9})
             EXPECT_EQ(blurred(flat, radius), flat) << level << " radius " << radius;
     }
     // Red carries a dot, green is flat and blue empty: only red spreads.
