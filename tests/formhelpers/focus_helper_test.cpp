@@ -338,16 +338,25 @@ TEST_F(FocusHelperTest, LeavingTheWindowHidesTheGlowAndComingBackShowsIt)
 TEST_F(FocusHelperTest, DialogWithoutHighlighterIsServedInTheWindowsColour)
 {
     focus(form.edit);
-    QDialog dialog(&form);
-    auto* field = new QLineEdit(&dialog);
+    auto dialog = std::make_unique<QDialog>(&form);
+    auto* field = new QLineEdit(dialog.get());
     field->setGeometry(20, 20, 120, 24);
-    ASSERT_TRUE(activate(&dialog));
+    ASSERT_TRUE(activate(dialog.get()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasFocus() && glow()->isVisible(); }));
     EXPECT_EQ(TPFocusHelper::current(), helper);
+    EXPECT_EQ(helper->FocusControl(), field);
     EXPECT_EQ(glow()->geometry(), glowAround(screenRect(field)));
     const QRgb onRing = glow()->picture().image().pixel(4, glow()->height() / 2);
     EXPECT_GT(qGreen(onRing), 0);
     EXPECT_EQ(qRed(onRing), 0);
+
+    // The dialog goes while its field has the glow: nothing of it is kept or touched again.
+    dialog.reset();
+    EXPECT_EQ(helper->FocusControl(), nullptr);
+    ASSERT_TRUE(activate(&form));
+    form.move(form.pos() + QPoint(5, 5));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return glow()->isVisible(); }));
+    EXPECT_EQ(glow()->geometry(), glowAround(screenRect(QApplication::focusWidget())));
 }
 
 TEST_F(FocusHelperTest, ActiveAndTheShowFocusEventDecide)
