@@ -2,6 +2,7 @@
 // beside a plain copy of a picture of that size, its floor; and moving a shown glow, which must
 // build nothing (the "builds" counter stays 0).
 #include "formhelpers/PFocusHelper.h"
+#include "formhelpers/glow_blur.h"
 #include "formhelpers/glow_image.h"
 
 #include <QWidget>

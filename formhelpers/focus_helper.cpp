@@ -1,6 +1,7 @@
 #include "formhelpers/PFocusHelper.h"
 
 #include "formhelpers/focus_hook.h"
+#include "formhelpers/glow_blur.h"
 #include "formhelpers/glow_image.h"
 #include "formhelpers/glow_target.h"
 #include "platform/nif_error.h"

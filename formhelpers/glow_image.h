@@ -23,11 +23,5 @@ QRegion glowRegion(const GlowGeometry& geometry);
 // filled white rounded rectangle when `size` is 0); `rounding` is the corner ellipse's width.
 QImage glowMask(const GlowGeometry& geometry, int size, int rounding);
 
-// Separable Gaussian blur of a 24-bit picture in place; any other picture raises an error.
-void blurImage(QImage& image, int radius);
-
-// The normalised kernel weights for offsets -k..k that the blur uses for `radius` (1 or more).
-QList<float> blurKernel(int radius);
-
 // Premultiplied picture whose alpha is the mask's red channel and whose colour is `colour`'s.
 QImage mergeMask(const QImage& mask, const QImage& colour);

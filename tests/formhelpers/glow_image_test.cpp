@@ -1,5 +1,6 @@
 // The glow's pictures checked pixel by pixel: the blur against values worked out by hand and by a
 // plain double-precision computation of its own, the merge, the mask and the window's geometry.
+#include "formhelpers/glow_blur.h"
 #include "formhelpers/glow_image.h"
 #include "platform/nif_error.h"
 
