@@ -35,8 +35,11 @@ void react(QWidget* widget, QEvent::Type type)
     TPFocusHelper* helper = TPFocusHelper::current();
     switch (type) {
     case QEvent::WindowActivate:
-        if (isForm(widget))
+        // A minimised window that is activated is left as a deactivation would leave it.
+        if (isForm(widget) && !widget->isMinimized())
             windowActivated(widget);
+        else if (isForm(widget) && helper)
+            helper->HideHelper();
         break;
     case QEvent::WindowDeactivate:
         if (isForm(widget) && helper && !activationWentToGlow())
