@@ -7,6 +7,7 @@
 #include "app/verdict_label.h"
 #include "data/data_source.h"
 #include "data/record_set.h"
+#include "formhelpers/PFocusHelper.h"
 #include "online/census_check.h"
 #include "platform/ui/handler_guard.h"
 #include "platform/ui/ui_effects.h"
@@ -33,6 +34,11 @@ TfNIFMain::TfNIFMain(QWidget* parent) : QWidget(parent), ilImagenes(imageList())
     buildPages();
     connectHandlers();
     openReferenceTables();
+    PFocusHelper1 = new TPFocusHelper(this);
+    PFocusHelper1->setObjectName(QStringLiteral("PFocusHelper1"));
+    PFocusHelper1->setColor(rgbColorValue(0, 255, 0));
+    PFocusHelper1->setIncludeControls(icEdit | icListBox | icComboBox | icDateTimePicker |
+                                      icButton | icDBLookupComboBox | icRadioGroup);
 }
 
 // The record sets go after the views that show them, which the widget tree destroys first.

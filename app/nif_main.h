@@ -23,6 +23,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
+class TPFocusHelper;
 
 class TfNIFMain : public QWidget {
     Q_OBJECT
@@ -125,4 +126,6 @@ private:
     QPushButton* btVNCB = nullptr;
     QLabel* lVNCB = nullptr;
     QLabel* lIBAN = nullptr;
+
+    TPFocusHelper* PFocusHelper1 = nullptr;
 };
