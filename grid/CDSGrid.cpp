@@ -335,6 +335,8 @@ void TClientDataSetGrid::mousePressEvent(QMouseEvent* event)
 {
     shiftAtLastPress_ = event->modifiers().testFlag(Qt::ShiftModifier);
     QTableView::mousePressEvent(event);
+    if (options_.testFlag(dgMultiSelect) && event->button() == Qt::LeftButton)
+        selectRecordOnClick(rowAt(event->position().toPoint().y()), event->modifiers());
 }
 
 void TClientDataSetGrid::focusOutEvent(QFocusEvent* event)

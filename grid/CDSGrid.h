@@ -3,6 +3,7 @@
 // a data source. It sorts by a click on a column title (kept as the record set's "SortGrid"
 // index, shown as arrows and key numbers in the titles), draws yes/no fields as check boxes,
 // opens EMAIL and WEB values on "*", decides its own cell hints and marks its corner cell.
+#include "data/bookmark.h"
 #include "data/index_def.h"
 #include "grid/cell_hint_decision.h"
 #include "grid/grid_columns.h"
@@ -139,6 +140,12 @@ public:
     void CopiarLineasNameDuplicar();
     void PegarLineasDuplicar();
     void PegarLineasPorNombreCampo();
+    // A pasted amount cleaned for a number field ("(1.234,56)" gives "-1.234,56").
+    QString LimpiarImporte(const QString& importe) const;
+
+    // The selected records, in the order they were selected. Filled while multi-selection is on:
+    // a Ctrl+click toggles the clicked record, a plain click selects it alone.
+    const std::vector<Bookmark>& selectedRecords() const { return selectedRecords_; }
 
     // The field of the current column, or nullptr.
     RecordField* selectedField() const;
@@ -173,6 +180,7 @@ private:
     QStringList sortFieldsOfColumn(int column) const;
     void sortByTitle(int column, bool shift);
     void restoreSortIndex(const std::optional<IndexDef>& kept);
+    void selectRecordOnClick(int row, Qt::KeyboardModifiers modifiers);
 
     GridColumns* columns_;
     GridModel* model_;
@@ -189,6 +197,7 @@ private:
     unsigned char savePrefOrder_ = 0;
     QChar delimClipBoard_ = u'\t';
     std::vector<int> arrows_;
+    std::vector<Bookmark> selectedRecords_;
     bool shiftAtLastPress_ = false;
     bool followingRecord_ = false;
     int selectedColumn_ = 0;
