@@ -172,6 +172,25 @@ QStringList pastedValues(const QString& line, QChar delimiter)
                        .arg(expected));
 }
 
+// The record of a line that fails is given up rather than left half-filled: the error tells the
+// user the line was not pasted, and a later move off the record would otherwise store it.
+class PastedLine {
+public:
+    explicit PastedLine(RecordSet& records) : records_(records) {}
+    ~PastedLine()
+    {
+        if (!complete_)
+            records_.cancel();
+    }
+    PastedLine(const PastedLine&) = delete;
+    PastedLine& operator=(const PastedLine&) = delete;
+    void complete() { complete_ = true; }
+
+private:
+    RecordSet& records_;
+    bool complete_ = false;
+};
+
 // The field a header name fills in a paste by name, or nullptr when it fills none.
 RecordField* fieldForHeaderName(const RecordSet& records, const QString& name)
 {
@@ -289,11 +308,13 @@ void TClientDataSetGrid::PegarLineasDuplicar()
     for (qsizetype line = 0; line < lines.size(); ++line) {
         records.append();
         const QStringList values = pastedValues(lines[line], delimClipBoard_);
+        PastedLine pasted(records);
         for (size_t k = 0; k < fields.size(); ++k) {
             if (qsizetype(k) >= values.size())
                 missingValue(line + 1, values.size(), qsizetype(fields.size()));
             assignPastedValue(*fields[k], values[k], false, settings);
         }
+        pasted.complete();
     }
 }
 
@@ -314,11 +335,13 @@ void TClientDataSetGrid::PegarLineasPorNombreCampo()
         const QStringList values = pastedValues(lines[line], delimClipBoard_);
         if (values.size() == 1 && values.front().isEmpty())
             continue;
+        PastedLine pasted(records);
         for (qsizetype p = 0; p < names.size(); ++p) {
             if (p >= values.size())
                 missingValue(line + 1, values.size(), names.size());
             pasteNamedValue(fields[p], names[p], values[p]);
         }
+        pasted.complete();
     }
 }
 
