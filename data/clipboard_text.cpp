@@ -1,5 +1,7 @@
 #include "data/clipboard_text.h"
 
+#include <algorithm>
+
 namespace {
 constexpr QChar kQuote = u'"';
 
@@ -20,6 +22,11 @@ qsizetype skipBlanks(QStringView line, qsizetype at)
 qsizetype readQuotedValue(QStringView line, qsizetype at, QString& value)
 {
     ++at; // the opening quote
+    const qsizetype close = line.indexOf(kQuote, at);
+    if (close >= 0 && (close + 1 == line.size() || line[close + 1] != kQuote)) {
+        value = line.mid(at, close - at).toString(); // the usual value, with no doubled quote
+        return close + 1;
+    }
     while (at < line.size()) {
         const qsizetype quote = line.indexOf(kQuote, at);
         if (quote < 0)
@@ -46,16 +53,20 @@ qsizetype readPlainValue(QStringView line, qsizetype at, QChar delimiter, QStrin
 }
 
 struct MonthName {
-    const char16_t* name;
-    const char16_t* number;
+    QLatin1String name;
+    QLatin1String number;
 };
 
 // Spanish abbreviations first, then the English ones that differ from them.
 constexpr MonthName kMonthNames[] = {
-    {u"Ene", u"01"}, {u"Feb", u"02"}, {u"Mar", u"03"}, {u"Abr", u"04"},
-    {u"May", u"05"}, {u"Jun", u"06"}, {u"Jul", u"07"}, {u"Ago", u"08"},
-    {u"Sep", u"09"}, {u"Oct", u"10"}, {u"Nov", u"11"}, {u"Dic", u"12"},
-    {u"Jan", u"01"}, {u"Apr", u"04"}, {u"Aug", u"08"}, {u"Dec", u"12"}};
+    {QLatin1String("Ene"), QLatin1String("01")}, {QLatin1String("Feb"), QLatin1String("02")},
+    {QLatin1String("Mar"), QLatin1String("03")}, {QLatin1String("Abr"), QLatin1String("04")},
+    {QLatin1String("May"), QLatin1String("05")}, {QLatin1String("Jun"), QLatin1String("06")},
+    {QLatin1String("Jul"), QLatin1String("07")}, {QLatin1String("Ago"), QLatin1String("08")},
+    {QLatin1String("Sep"), QLatin1String("09")}, {QLatin1String("Oct"), QLatin1String("10")},
+    {QLatin1String("Nov"), QLatin1String("11")}, {QLatin1String("Dic"), QLatin1String("12")},
+    {QLatin1String("Jan"), QLatin1String("01")}, {QLatin1String("Apr"), QLatin1String("04")},
+    {QLatin1String("Aug"), QLatin1String("08")}, {QLatin1String("Dec"), QLatin1String("12")}};
 
 // The number at those characters of the text, or 0 when they are missing or no number.
 int numberAt(QStringView text, qsizetype from, qsizetype length)
@@ -95,9 +106,9 @@ void appendClipboardLine(QString& text, const QStringList& values, QChar delimit
     text += QLatin1String("\r\n");
 }
 
-QStringList clipboardLines(const QString& text)
+QList<QStringView> clipboardLines(QStringView text)
 {
-    QStringList lines;
+    QList<QStringView> lines;
     qsizetype start = 0;
     for (qsizetype at = 0; at < text.size(); ++at) {
         const QChar c = text[at];
@@ -113,10 +124,10 @@ QStringList clipboardLines(const QString& text)
     return lines;
 }
 
-QString QuoteUnquotedLine(const QString& line, QChar delimiter)
+QString QuoteUnquotedLine(QStringView line, QChar delimiter)
 {
     if (line.startsWith(kQuote))
-        return line;
+        return line.toString();
     QString quoted;
     quoted.reserve(line.size() + 2 + line.count(delimiter) * 2);
     quoted += kQuote;
@@ -152,11 +163,25 @@ QStringList splitClipboardLine(QStringView line, QChar delimiter)
     return values;
 }
 
+QStringList splitPastedLine(QStringView line, QChar delimiter)
+{
+    if (!line.contains(kQuote)) {
+        // Quoting each value of a line without quotes and splitting it again gives back exactly
+        // the text between its delimiters: cut it there and spare the copy.
+        QStringList values;
+        for (QStringView value : line.split(delimiter))
+            values << value.toString();
+        return values;
+    }
+    return splitClipboardLine(QuoteUnquotedLine(line, delimiter), delimiter);
+}
+
 QString cleanAmountText(const QString& amount)
 {
     if (amount.isEmpty())
         return amount;
     QString cleaned;
+    cleaned.reserve(amount.size());
     for (QChar c : amount.trimmed()) {
         if ((c >= u'0' && c <= u'9') || c == u'(' || c == u',' || c == u'-' || c == u'.')
             cleaned += c;
@@ -174,9 +199,11 @@ QString NormalizeDateText(const QString& text, const FormatSettings& settings)
 {
     QString normal = text.trimmed();
     normal.remove(QChar(0x00A0));
-    for (const MonthName& month : kMonthNames)
-        normal.replace(QString::fromUtf16(month.name), QString::fromUtf16(month.number),
-                       Qt::CaseInsensitive);
+    // Most pasted dates are plain numbers: only a text with letters can name a month.
+    if (std::any_of(normal.cbegin(), normal.cend(), [](QChar c) { return c.isLetter(); })) {
+        for (const MonthName& month : kMonthNames)
+            normal.replace(month.name, month.number, Qt::CaseInsensitive);
+    }
     for (QChar separator : {u'-', u'/', u'.'}) {
         if (separator != settings.dateSeparator)
             normal.replace(separator, settings.dateSeparator);

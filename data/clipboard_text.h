@@ -6,6 +6,7 @@
 #include "platform/format_settings.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -17,17 +18,21 @@ void appendClipboardLine(QString& text, const QStringList& values, QChar delimit
 // One value as a line holds it: trailing blanks and control characters dropped, quoted.
 void appendClipboardValue(QString& text, QStringView value);
 
-// The lines of a text split at CR LF, CR or LF; a final line break adds no empty line.
-QStringList clipboardLines(const QString& text);
+// The lines of a text split at CR LF, CR or LF; a final line break adds no empty line. The lines
+// are views into the text.
+QList<QStringView> clipboardLines(QStringView text);
 
 // A line that does not begin with a double quote is plain delimited text: each of its values is
 // put between double quotes. A line that begins with one is returned as it is.
-QString QuoteUnquotedLine(const QString& line, QChar delimiter);
+QString QuoteUnquotedLine(QStringView line, QChar delimiter);
 
 // The values of a prepared line. Blanks and control characters around values are skipped (the
 // TAB delimiter among them), so empty values survive only when written as two double quotes; a
 // missing closing quote runs the value to the end of the line.
 QStringList splitClipboardLine(QStringView line, QChar delimiter);
+
+// The values of a pasted line: QuoteUnquotedLine, then splitClipboardLine.
+QStringList splitPastedLine(QStringView line, QChar delimiter);
 
 // An amount as a user copies it, cleaned for a number field: blanks at the ends and every
 // character but digits, "(", ",", "-" and "." dropped; a leading "(" or a trailing "-" makes it

@@ -107,8 +107,12 @@ QString clipboardTextOf(const RecordSet& records, const CopyRequest& request,
     QString text;
     if (request.header)
         appendHeaderLine(text, request.fields, delimiter);
-    for (int row : rowsToCopy(records, request.records, selected))
-        appendRecordLine(text, records, row, request.fields, delimiter);
+    const std::vector<int> rows = rowsToCopy(records, request.records, selected);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        appendRecordLine(text, records, rows[i], request.fields, delimiter);
+        if (i == 0) // room for the other lines, judged by the first, spares regrowing the text
+            text.reserve(text.size() * qsizetype(rows.size() + 1) * 5 / 4);
+    }
     return text;
 }
 
@@ -150,18 +154,13 @@ void copyToClipboard(RecordSet& records, const CopyRequest& request,
     uiEffects().setClipboardText(clipboardTextOf(records, request, selected, delimiter));
 }
 
-// The clipboard's text split into lines; fails when the clipboard holds no text.
-QStringList clipboardTextLines()
+// The clipboard's text; fails when the clipboard holds no text.
+QString clipboardTextToPaste()
 {
-    const QString text = uiEffects().clipboardText();
+    QString text = uiEffects().clipboardText();
     if (text.isEmpty())
         throw NifError(QStringLiteral("No hay texto en el PortaPapeles"));
-    return clipboardLines(text);
-}
-
-QStringList pastedValues(const QString& line, QChar delimiter)
-{
-    return splitClipboardLine(QuoteUnquotedLine(line, delimiter), delimiter);
+    return text;
 }
 
 [[noreturn]] void missingValue(qsizetype lineNumber, qsizetype found, qsizetype expected)
@@ -299,7 +298,8 @@ void TClientDataSetGrid::CopiarLineasNameDuplicar()
 void TClientDataSetGrid::PegarLineasDuplicar()
 {
     RecordSet& records = writableRecordSet(*this);
-    const QStringList lines = clipboardTextLines();
+    const QString text = clipboardTextToPaste();
+    const QList<QStringView> lines = clipboardLines(text);
     WaitCursor wait;
     // The grid is told once, at the end, rather than for every pasted record.
     NotificationSuspension quiet(records);
@@ -307,7 +307,7 @@ void TClientDataSetGrid::PegarLineasDuplicar()
     const FormatSettings& settings = formatSettings();
     for (qsizetype line = 0; line < lines.size(); ++line) {
         records.append();
-        const QStringList values = pastedValues(lines[line], delimClipBoard_);
+        const QStringList values = splitPastedLine(lines[line], delimClipBoard_);
         PastedLine pasted(records);
         for (size_t k = 0; k < fields.size(); ++k) {
             if (qsizetype(k) >= values.size())
@@ -322,9 +322,10 @@ void TClientDataSetGrid::PegarLineasPorNombreCampo()
 {
     RecordSet& records = writableRecordSet(*this);
     WaitCursor wait;
-    const QStringList lines = clipboardTextLines();
+    const QString text = clipboardTextToPaste();
+    const QList<QStringView> lines = clipboardLines(text);
     NotificationSuspension quiet(records);
-    QStringList names = pastedValues(lines.value(0), delimClipBoard_);
+    QStringList names = splitPastedLine(lines.value(0), delimClipBoard_);
     std::vector<RecordField*> fields;
     for (QString& name : names) {
         name = name.trimmed();
@@ -332,7 +333,7 @@ void TClientDataSetGrid::PegarLineasPorNombreCampo()
     }
     for (qsizetype line = 1; line < lines.size(); ++line) {
         records.append();
-        const QStringList values = pastedValues(lines[line], delimClipBoard_);
+        const QStringList values = splitPastedLine(lines[line], delimClipBoard_);
         if (values.size() == 1 && values.front().isEmpty())
             continue;
         PastedLine pasted(records);

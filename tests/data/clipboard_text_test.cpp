@@ -50,7 +50,10 @@ class ClipboardLines : public ::testing::TestWithParam<LinesCase> {};
 
 TEST_P(ClipboardLines, BreakAtCrLfCrOrLfWithoutATrailingEmptyLine)
 {
-    const QStringList lines = clipboardLines(QString::fromUtf8(GetParam().text));
+    const QString text = QString::fromUtf8(GetParam().text);
+    QStringList lines;
+    for (QStringView line : clipboardLines(text))
+        lines << line.toString();
     EXPECT_EQ(lines.size(), GetParam().count);
     EXPECT_EQ(joined(lines), QString::fromUtf8(GetParam().lines));
 }
@@ -78,10 +81,11 @@ TEST_P(ClipboardSplit, PreparedLineGivesItsValues)
 {
     const SplitCase& c = GetParam();
     const QChar delimiter = QChar::fromLatin1(c.delimiter);
-    const QStringList values =
-        splitClipboardLine(QuoteUnquotedLine(QString::fromUtf8(c.line), delimiter), delimiter);
+    const QString line = QString::fromUtf8(c.line);
+    const QStringList values = splitPastedLine(line, delimiter);
     EXPECT_EQ(values.size(), c.count) << joined(values).toStdString();
     EXPECT_EQ(joined(values), QString::fromUtf8(c.values));
+    EXPECT_EQ(values, splitClipboardLine(QuoteUnquotedLine(line, delimiter), delimiter));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -94,6 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"SpreadsheetBlanksInside", "Juan Pérez\tCalle Mayor 5\t1.234,56", '\t',
                   "Juan Pérez|Calle Mayor 5|1.234,56", 3},
         SplitCase{"SpreadsheetEmptyCell", "a\t\tc", '\t', "a||c", 3},
+        SplitCase{"SpreadsheetOnlyEmptyCells", "\t\t", '\t', "||", 3},
+        SplitCase{"SpreadsheetControlCharacters", "a\x01 \tb \x7f", '\t', "a\x01 |b \x7f", 2},
         SplitCase{"SpreadsheetTrailingEmptyCell", "a\t", '\t', "a|", 2},
         SplitCase{"EmptyLineIsOneEmptyValue", "", '\t', "", 1},
         SplitCase{"UnclosedQuoteRunsToTheEnd", "\"abc\tdef", '\t', "abc\tdef", 1},
@@ -121,7 +127,7 @@ TEST(ClipboardSplit, WrittenLinesSplitBackToTheirValues)
     for (QChar delimiter : {QChar(u'\t'), QChar(u';')}) {
         QString line = written(values, delimiter);
         line.chop(2);
-        EXPECT_EQ(splitClipboardLine(QuoteUnquotedLine(line, delimiter), delimiter), values);
+        EXPECT_EQ(splitPastedLine(line, delimiter), values);
     }
 }
 
