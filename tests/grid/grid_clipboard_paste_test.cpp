@@ -198,3 +198,19 @@ TEST_F(ClipboardRoundTrip, CopiedLinesPasteBackUnchangedInOrderAndByName)
     }
 }
 } // namespace
+
+namespace {
+TEST_F(ClipboardGridTest, ReadOnlyGridCopiesButTakesNoPaste)
+{
+    records.setReadOnly(true);
+    grid.CopiarLineasNameDuplicar();
+    const QString copied = effects.clipboard;
+    EXPECT_TRUE(copied.startsWith("\"NOMBRE\"\t\"CANTIDAD\""));
+    for (auto command : {&G::PegarLineasDuplicar, &G::PegarLineasPorNombreCampo})
+        runCommand(command);
+    EXPECT_EQ(shown("error"), "Dataset de solo lectura. / Dataset de solo lectura.");
+    EXPECT_EQ(records.recordCount(), 3);
+    EXPECT_EQ(records.state(), RecordState::Browse);
+    EXPECT_EQ(effects.clipboard, copied);
+}
+} // namespace
