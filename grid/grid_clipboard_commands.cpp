@@ -149,6 +149,9 @@ void copyToClipboard(RecordSet& records, const CopyRequest& request,
     }
     WaitCursor wait;
     NotificationSuspension quiet(records);
+    // The walk would store a pending record as it leaves it; storing it first lets the walk come
+    // back to it.
+    records.checkBrowseMode();
     CurrentRecordKeeper keeper(records);
     records.first();
     uiEffects().setClipboardText(clipboardTextOf(records, request, selected, delimiter));

@@ -151,6 +151,18 @@ TEST_F(ClipboardGridTest, CopyingWithAPendingRecordReadsItsValues)
     EXPECT_EQ(records.state(), RecordState::Insert);
 }
 
+TEST_F(ClipboardGridTest, CopyingAllStoresAPendingRecordAndComesBackToIt)
+{
+    records.append();
+    records.fieldByName("NOMBRE").setAsString("Nueva");
+    grid.CopiarLineasDuplicar();
+    EXPECT_EQ(effects.clipboard, QString(kCopyRow1) + kCopyRow2 + kCopyRow3 +
+                                     "\"Nueva\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\r\n");
+    EXPECT_EQ(records.state(), RecordState::Browse);
+    EXPECT_EQ(records.currentRow(), 3);
+    EXPECT_EQ(records.fieldByName("NOMBRE").asString(), "Nueva");
+}
+
 struct CopyErrorCase {
     const char* name;
     Command command;
