@@ -170,8 +170,10 @@ void pasteIntoEmptyRecordSet(benchmark::State& state, const QString& text)
         state.ResumeTiming();
         (table->grid.*paste)();
         table->records->checkBrowseMode();
-        if (table->records->recordCount() != rowCount)
+        if (table->records->recordCount() != rowCount) {
             state.SkipWithError("not every line was pasted");
+            break;
+        }
         state.PauseTiming();
         table.reset();
         state.ResumeTiming();
