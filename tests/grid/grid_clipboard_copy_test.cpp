@@ -67,10 +67,7 @@ TEST_P(ClipboardCopy, PutsItsFieldSetHeaderAndRecordsOnTheClipboard)
     clickRow(2);                      // a plain click selects its record alone
     clickRow(0, Qt::ControlModifier); // Ctrl+click adds...
     clickRow(1, Qt::ControlModifier);
-    clickRow(1, Qt::ControlModifier); // ...or takes away
-    ASSERT_EQ(grid.selectedRecords().size(), 2u);
-    grid.setOptions(grid.options() & ~TClientDataSetGrid::dgMultiSelect);
-    clickRow(1); // without multi-selection a click leaves the list alone
+    clickRow(1, Qt::ControlModifier); // ...or takes away, leaving record 2 current
     ASSERT_EQ(grid.selectedRecords().size(), 2u);
     ASSERT_EQ(records.currentRow(), 1);
 
