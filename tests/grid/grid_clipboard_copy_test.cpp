@@ -49,7 +49,7 @@ TEST(ClipboardCopyExample, TwoFieldsOneRecordGiveTheExactText)
 struct CopyCase {
     const char* name;
     Command command;
-    std::string text; // with records 1 and 3 selected, in that order, and record 2 current
+    std::string text; // with records 3 and 1 selected, in that order, and record 2 current
 };
 
 std::ostream& operator<<(std::ostream& out, const CopyCase& c)
