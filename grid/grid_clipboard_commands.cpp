@@ -9,7 +9,6 @@
 #include "platform/ui/ui_effects.h"
 #include "platform/ui/wait_cursor.h"
 
-
 namespace {
 const QString kNoDataSet = QStringLiteral("Dataset no especificado");
 const QString kDataSetInactive = QStringLiteral("Dataset no activo");
