@@ -131,6 +131,11 @@ int RecordOrder::rowOf(qint64 record) const
 int RecordOrder::place(RecordStore& store, const std::vector<OrderKey>& keys, qint64 record)
 {
     remove(record);
+    return placeNew(store, keys, record);
+}
+
+int RecordOrder::placeNew(RecordStore& store, const std::vector<OrderKey>& keys, qint64 record)
+{
     auto before = [&](qint64 a, qint64 b) { return recordBefore(store, keys, a, b); };
     ordered_.insert(std::lower_bound(ordered_.begin(), ordered_.end(), record, before), record);
     const auto at = std::lower_bound(presented_.begin(), presented_.end(), record, before);

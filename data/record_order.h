@@ -32,6 +32,8 @@ public:
     // A new or changed record takes its place by the keys, presented whatever the filter says
     // until the next filtering; answers its row.
     int place(RecordStore& store, const std::vector<OrderKey>& keys, qint64 record);
+    // The same for a record not placed before, which spares the search for its old place.
+    int placeNew(RecordStore& store, const std::vector<OrderKey>& keys, qint64 record);
     void remove(qint64 record);
     void clear();
 

@@ -62,7 +62,8 @@ void RecordSet::storePending()
     pending_.clear();
     pendingModified_ = false;
     state_ = RecordState::Browse;
-    currentRow_ = order_->place(*store_, orderKeys(), record);
+    currentRow_ = inserting ? order_->placeNew(*store_, orderKeys(), record)
+                            : order_->place(*store_, orderKeys(), record);
     notifyStateChanged();
     if (currentRow_ == oldRow) {
         notifyRecordChanged(currentRow_);

@@ -140,6 +140,12 @@ public:
     void CopiarLineasNameDuplicar();
     void PegarLineasDuplicar();
     void PegarLineasPorNombreCampo();
+    // A pasted amount cleaned for a number field ("(1.234,56)" gives "-1.234,56").
+    QString LimpiarImporte(const QString& importe) const;
+
+    // The selected records, in the order they were selected. Filled while multi-selection is on:
+    // a Ctrl+click toggles the clicked record, a plain click selects it alone.
+    const std::vector<Bookmark>& selectedRecords() const { return selectedRecords_; }
 
     // The selected records, in the order they were selected. Filled while multi-selection is on:
     // a Ctrl+click toggles the clicked record, a plain click selects it alone.

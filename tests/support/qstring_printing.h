@@ -1,5 +1,5 @@
 #pragma once
-// Readable failure messages for texts and lists of texts.
+// Lets GoogleTest print QStrings as readable text in its failure messages.
 #include <QString>
 #include <ostream>
 
