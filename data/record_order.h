@@ -33,6 +33,8 @@ public:
     // until the next filtering; answers its row.
     int place(RecordStore& store, const std::vector<OrderKey>& keys, qint64 record);
     void remove(qint64 record);
+    // Orders every stored record by the keys again, presenting the same records as before.
+    void reorder(RecordStore& store, const std::vector<OrderKey>& keys);
     void clear();
 
 private:
