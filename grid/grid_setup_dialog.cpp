@@ -1,20 +1,7 @@
 #include "grid/GridSetup.h"
 
 #include "grid/CDSGrid.h"
-
-#include <QGuiApplication>
-#include <QScreen>
-
-namespace {
-// The window opens in the middle of the screen the grid is on.
-void centreOnScreen(QWidget& window, const QWidget& over)
-{
-    const QScreen* screen = over.screen() ? over.screen() : QGuiApplication::primaryScreen();
-    QRect frame = window.frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window.move(frame.topLeft());
-}
-} // namespace
+#include "grid/dialog_placement.h"
 
 TGridSetupDialog::TGridSetupDialog(QObject* owner) : QObject(owner) {}
 
