@@ -42,6 +42,7 @@ private:
     void watchKeys();
 
     void eBuscarChange();
+    void eBuscarExit();
     bool eBuscarKeyPress(QKeyEvent* event);
     void tbNextClick(QToolButton* sender);
     void startSearch();

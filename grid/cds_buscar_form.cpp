@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -209,6 +210,8 @@ void TfCDSBuscar::setUpValueEdit()
 void TfCDSBuscar::connectHandlers()
 {
     connect(eBuscar, &QLineEdit::textChanged, this, guardedSlot(this, &TfCDSBuscar::eBuscarChange));
+    connect(eBuscar, &QLineEdit::editingFinished, this,
+            guardedSlot(this, &TfCDSBuscar::eBuscarExit));
     for (QToolButton* button : {tbNext, tbPrior})
         connect(button, &QToolButton::clicked, this,
                 [this, button] { runGuarded([&] { tbNextClick(button); }); });
@@ -280,6 +283,15 @@ void TfCDSBuscar::eBuscarChange()
     tbNext->setEnabled(true);
     tbPrior->setEnabled(false);
     buscando_ = false;
+}
+
+// A decimal shows its two places once typed; the value is the same, so a search goes on.
+void TfCDSBuscar::eBuscarExit()
+{
+    if (tipo_ != TTipoFiltro::tfDecimal || eBuscar->text().isEmpty())
+        return;
+    const QSignalBlocker sameValue(eBuscar);
+    eBuscar->setText(withTwoDecimals(eBuscar->text()));
 }
 
 void TfCDSBuscar::tbNextClick(QToolButton* sender)

@@ -51,11 +51,16 @@ QString searchCondition(const QString& fieldName, TTipoFiltro kind, const QStrin
         return fieldName + QStringLiteral(" = ") +
                QString::number(std::llround(numberOf(value, decimalSeparator)));
     case TTipoFiltro::tfDecimal:
-        return fieldName + QStringLiteral(" = ") +
-               QString::number(numberOf(value, decimalSeparator), 'f', 2)
-                   .replace(u'.', decimalSeparator);
+        return fieldName + QStringLiteral(" = ") + withTwoDecimals(value);
     }
     return {};
+}
+
+QString withTwoDecimals(const QString& value)
+{
+    const QChar decimalSeparator = formatSettings().decimalSeparator;
+    return QString::number(numberOf(value, decimalSeparator), 'f', 2)
+        .replace(u'.', decimalSeparator);
 }
 
 QChar searchValueCharacter(QChar typed, QChar decimalSeparator)

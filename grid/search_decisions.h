@@ -19,6 +19,9 @@ std::optional<TTipoFiltro> searchKindOf(FieldDataType type);
 // cannot be read counts as 0.
 QString searchCondition(const QString& fieldName, TTipoFiltro kind, const QString& value);
 
+// A decimal value as the value edit shows it: two decimals with the user's decimal separator.
+QString withTwoDecimals(const QString& value);
+
 // What a key typing `typed` puts into the value: a full stop becomes the comma where the comma
 // is the decimal separator.
 QChar searchValueCharacter(QChar typed, QChar decimalSeparator);

@@ -98,6 +98,15 @@ TEST_F(SearchConditionTest, ConditionsFindTheRecordsOfTheValue)
               QStringList({"Bélgica"}));
 }
 
+TEST_F(SearchConditionTest, DecimalsShowTwoPlacesWithTheUsersSeparator)
+{
+    EXPECT_EQ(withTwoDecimals("1,5"), "1,50");
+    EXPECT_EQ(withTwoDecimals("-3"), "-3,00");
+    EXPECT_EQ(withTwoDecimals("-"), "0,00");
+    setFormatSettings(withDecimalSeparator(u'.'));
+    EXPECT_EQ(withTwoDecimals("2.126"), "2.13");
+}
+
 TEST(SearchValueCharacter, AFullStopIsTheCommaOnlyWhereTheCommaSeparatesDecimals)
 {
     EXPECT_EQ(searchValueCharacter(u'.', u','), QChar(u','));

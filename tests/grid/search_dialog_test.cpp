@@ -306,6 +306,12 @@ TEST_F(NumberSearchTest, NumberSearchFindsEveryRecordOfTheValueInTurn)
     }
     EXPECT_EQ(visited, QStringList({"tres", "cuatro", "cuatro"}));
     EXPECT_FALSE(button(*dialog, "tbNext")->isEnabled());
+
+    // Enter shows the two decimals without ending the search.
+    QTest::keyClick(edit(*dialog, "eBuscar"), Qt::Key_Return);
+    EXPECT_EQ(edit(*dialog, "eBuscar")->text(), "1,50");
+    EXPECT_EQ(looks(button(*dialog, "tbNext")), "&Siguiente#1-");
+    EXPECT_TRUE(dialog->isVisible());
 }
 
 TEST_F(NumberSearchTest, ADateFieldGetsTheRefusalAndNoDialog)
