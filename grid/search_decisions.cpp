@@ -49,7 +49,7 @@ QString searchCondition(const QString& fieldName, TTipoFiltro kind, const QStrin
                quoted(u'%' + value + u'%');
     case TTipoFiltro::tfEntero:
         return fieldName + QStringLiteral(" = ") +
-               QString::number(std::llround(numberOf(value, decimalSeparator)));
+               QString::number(numberOf(value, decimalSeparator), 'f', 0);
     case TTipoFiltro::tfDecimal:
         return fieldName + QStringLiteral(" = ") + withTwoDecimals(value);
     }

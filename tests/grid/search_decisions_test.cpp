@@ -57,6 +57,7 @@ TEST_F(SearchConditionTest, TextsNumbersAndDecimalsInTheUsersSettings)
              Case{u',', whole, "7", "NOMBRE = 7"},
              Case{u',', whole, "-12", "NOMBRE = -12"},
              Case{u',', whole, "-", "NOMBRE = 0"},
+             Case{u',', whole, "123456789012345678901", "NOMBRE = 123456789012345683968"},
              Case{u',', decimal, "1,5", "NOMBRE = 1,50"},
              Case{u',', decimal, "-0,126", "NOMBRE = -0,13"},
              Case{u',', decimal, "3", "NOMBRE = 3,00"},
