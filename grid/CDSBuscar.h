@@ -29,7 +29,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     TfCDSBuscar(QWidget* owner, RecordField& acampo, TTipoFiltro tipo);

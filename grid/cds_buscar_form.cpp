@@ -220,7 +220,7 @@ void TfCDSBuscar::connectHandlers()
     connect(btAnadir, &QPushButton::clicked, this, guardedSlot(this, &TfCDSBuscar::btAnadirClick));
 }
 
-// The form sees every key before its controls.
+// The form sees every key before its controls, and before its own Esc handling.
 void TfCDSBuscar::watchKeys()
 {
     installEventFilter(this);
@@ -243,13 +243,6 @@ bool TfCDSBuscar::eventFilter(QObject* watched, QEvent* event)
             handled = eBuscarKeyPress(key);
     });
     return handled;
-}
-
-void TfCDSBuscar::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape)
-        return;
-    QDialog::keyPressEvent(event);
 }
 
 bool TfCDSBuscar::FormKeyUp(QKeyEvent* event)
