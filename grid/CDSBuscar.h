@@ -23,6 +23,7 @@ public:
     // The dialog for the field, owned by `owner`; nullptr, once the user has been told, when
     // fields of that type cannot be searched.
     static std::unique_ptr<TfCDSBuscar> CreateBuscar(QWidget* owner, RecordField& acampo);
+    ~TfCDSBuscar() override;
 
     RecordField& campo() const { return campo_; }
     TTipoFiltro tipo() const { return tipo_; }

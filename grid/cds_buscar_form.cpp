@@ -140,6 +140,13 @@ TfCDSBuscar::TfCDSBuscar(QWidget* owner, RecordField& acampo, TTipoFiltro tipo)
     eBuscar->setFocus();
 }
 
+// The value edit finishes its editing when the window it sits on is taken down, after this part
+// of the window is gone.
+TfCDSBuscar::~TfCDSBuscar()
+{
+    eBuscar->disconnect(this);
+}
+
 void TfCDSBuscar::buildLayout()
 {
     pcBuscar->setObjectName(QStringLiteral("pcBuscar"));
