@@ -10,11 +10,11 @@
 //   operand    := 'text' | number | field | upper "(" operand ")" | "(" or ")"
 //
 // Keywords and function names in any letter case; a quote inside a text is written twice; a
-// number is digits with an optional fraction after the user's decimal separator (so "1,50" under
-// Spanish settings, and "1.5" there fails); a field is a bare name (letters, digits, "_"), looked
-// up without regard to letter case. upper() upper-cases by Unicode rules, accented letters
-// included ("Bélgica" gives "BÉLGICA"). LIKE matches only "%" as a wildcard (see like_pattern.h)
-// and reads a field that holds no text by its display text.
+// number is digits, with an optional leading "-" and an optional fraction after the user's decimal
+// separator (so "1,50" under Spanish settings, and "1.5" there fails); a field is a bare name
+// (letters, digits, "_"), looked up without regard to letter case. upper() upper-cases by Unicode
+// rules, accented letters included ("Bélgica" gives "BÉLGICA"). LIKE matches only "%" as a wildcard
+// (see like_pattern.h) and reads a field that holds no text by its display text.
 //
 // Text compares case-sensitively, by character codes, unless the filter options ask for no
 // regard to letter case; with partial-key matching, "=" and "<>" against a text ending in "*"

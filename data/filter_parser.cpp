@@ -34,7 +34,7 @@ public:
         const QChar c = text_[at_];
         if (c == u'\'')
             return quoted(position);
-        if (c.isDigit())
+        if (c.isDigit() || (c == u'-' && at_ + 1 < text_.size() && text_[at_ + 1].isDigit()))
             return number(position);
         if (c.isLetter() || c == u'_')
             return name(position);
@@ -78,6 +78,8 @@ private:
     Token number(int position)
     {
         const qsizetype start = at_;
+        if (text_[at_] == u'-')
+            ++at_;
         skipDigits();
         if (at_ + 1 < text_.size() && text_[at_] == decimal_ && text_[at_ + 1].isDigit()) {
             ++at_;

@@ -155,6 +155,19 @@ void RecordOrder::remove(qint64 record)
     rowOfStale_ = true;
 }
 
+void RecordOrder::reorder(RecordStore& store, const std::vector<OrderKey>& keys)
+{
+    std::vector<char> shown(size_t(store.recordLimit()), 0);
+    for (qint64 record : presented_)
+        shown[record] = 1;
+    ordered_ = sortedRecords(store, keys);
+    presented_.clear();
+    for (qint64 record : ordered_)
+        if (shown[record])
+            presented_.push_back(record);
+    rowOfStale_ = true;
+}
+
 void RecordOrder::clear()
 {
     ordered_.clear();

@@ -35,6 +35,8 @@ public:
     // The same for a record not placed before, which spares the search for its old place.
     int placeNew(RecordStore& store, const std::vector<OrderKey>& keys, qint64 record);
     void remove(qint64 record);
+    // Orders every stored record by the keys again, presenting the same records as before.
+    void reorder(RecordStore& store, const std::vector<OrderKey>& keys);
     void clear();
 
 private:

@@ -40,6 +40,12 @@ struct OrderKey;
 
 enum class RecordState { Inactive, Browse, Edit, Insert };
 
+// A new value for one record, by its bookmark.
+struct RecordValue {
+    Bookmark record;
+    QVariant value;
+};
+
 struct FilterOptions {
     bool caseInsensitive = false;
     // "=" and "<>" against a text ending in "*" compare only the text before it
@@ -133,6 +139,12 @@ public:
     void cancel();          // drops the pending changes; nothing in browse state
     void deleteRecord();    // a pending appended record is dropped instead
     void checkBrowseMode(); // stores the pending record when changed, else drops it
+    // Stores a new value of one field in each of many records, as an edit and post of each would,
+    // and only then puts them in their places in the order: a walk that changes the field the
+    // order depends on meets every record once, and pays for one reordering. The first value that
+    // fails stops it, the records stored before it staying changed. The same records stay
+    // presented and the current record stays current; one dataSetChanged.
+    void setFieldValues(int field, const std::vector<RecordValue>& values);
 
     // --- Indexes ---
     const std::vector<IndexDef>& indexDefs() const { return indexDefs_; } // always up to date
@@ -173,6 +185,8 @@ private:
     qint64 currentRecord() const; // -1 when none or pending append
     void moveTo(int row, bool notifyEvenIfSame = false);
     void storePending();
+    QVariant storableValue(const RecordField& target, const QVariant& value) const;
+    void reorderKeepingPresented();
     void dropPending();
     std::vector<OrderKey> orderKeys() const;
     std::function<bool(qint64)> activeFilter() const;

@@ -135,14 +135,52 @@ void RecordSet::setCurrentValue(int field, const QVariant& value)
 {
     requireWritable();
     const RecordField& target = *fields_.at(field);
-    if (target.readOnly())
-        throw NifError(QStringLiteral("Field '%1' cannot be modified").arg(target.fieldName()));
     if (state_ != RecordState::Edit && state_ != RecordState::Insert)
         throw NifError(QStringLiteral("Dataset not in edit or insert mode"));
+    pending_[field] = storableValue(target, value);
+    pendingModified_ = true;
+    notifyRecordChanged(currentRow_);
+}
+
+// The value converted to the field's type and cut to its size; fails for a read-only field.
+QVariant RecordSet::storableValue(const RecordField& target, const QVariant& value) const
+{
+    if (target.readOnly())
+        throw NifError(QStringLiteral("Field '%1' cannot be modified").arg(target.fieldName()));
     QVariant typed = toFieldValue(value, target.dataType(), target.fieldName());
     if (isTextType(target.dataType()) && target.size() > 0 && typed.isValid())
         typed = typed.toString().left(target.size());
-    pending_[field] = typed;
-    pendingModified_ = true;
-    notifyRecordChanged(currentRow_);
+    return typed;
+}
+
+void RecordSet::setFieldValues(int field, const std::vector<RecordValue>& values)
+{
+    requireWritable();
+    checkBrowseMode();
+    const RecordField& target = *fields_.at(field);
+    const bool mustHaveValue = target.required() && target.kind() == FieldKind::Data;
+    try {
+        for (const RecordValue& change : values) {
+            if (change.record.generation != generation_ || !store_->exists(change.record.record))
+                throw NifError(QStringLiteral("Record not found"));
+            const QVariant typed = storableValue(target, change.value);
+            if (mustHaveValue && !typed.isValid())
+                throw NifError(
+                    QStringLiteral("Field '%1' must have a value").arg(target.fieldName()));
+            store_->setValue(change.record.record, field, typed);
+        }
+    } catch (...) {
+        reorderKeepingPresented();
+        throw;
+    }
+    reorderKeepingPresented();
+}
+
+void RecordSet::reorderKeepingPresented()
+{
+    const qint64 record = currentRecord();
+    order_->reorder(*store_, orderKeys());
+    const int row = order_->rowOf(record);
+    currentRow_ = row >= 0 ? row : (recordCount() > 0 ? 0 : -1);
+    notifyDataSetChanged();
 }
