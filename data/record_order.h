@@ -33,6 +33,8 @@ public:
     // until the next filtering; answers its row.
     int place(RecordStore& store, const std::vector<OrderKey>& keys, qint64 record);
     void remove(qint64 record);
+    // Removes every presented record at once; answers them in their order.
+    std::vector<qint64> removePresented();
     void clear();
 
 private:
