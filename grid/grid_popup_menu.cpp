@@ -5,47 +5,24 @@
 #include "platform/ui/handler_guard.h"
 
 #include <QActionGroup>
-#include <QEvent>
 #include <QMenu>
 
 namespace {
 using Command = void (TClientDataSetGrid::*)();
 
-// Keeps an action's shortcut a label: the menu shows the keys, the grid's own key handling runs
-// the command, and the open menu never does.
-class ShortcutLabelOnly : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::Shortcut; }
-};
-
-class MenuFiller {
-public:
-    MenuFiller(TClientDataSetGrid& grid, QMenu& menu)
-        : grid_(grid), labelOnly_(new ShortcutLabelOnly(&menu))
-    {
+void addCommand(TClientDataSetGrid& grid, QMenu& menu, const QString& caption, Command run,
+                const QKeySequence& shortcutLabel = {})
+{
+    QAction* action = menu.addAction(caption);
+    QObject::connect(action, &QAction::triggered, &grid, guardedSlot(&grid, run));
+    // The keys are a label only: the grid's own key handling runs the command, and an action that
+    // lives only in a pop-up menu never matches a shortcut.
+    if (!shortcutLabel.isEmpty()) {
+        action->setShortcut(shortcutLabel);
+        action->setShortcutContext(Qt::WidgetShortcut);
+        action->setShortcutVisibleInContextMenu(true);
     }
-
-    QAction* command(QMenu& menu, const QString& caption, Command run,
-                     const QKeySequence& shortcutLabel = {})
-    {
-        QAction* action = menu.addAction(caption);
-        QObject::connect(action, &QAction::triggered, &grid_, guardedSlot(&grid_, run));
-        if (!shortcutLabel.isEmpty()) {
-            action->setShortcut(shortcutLabel);
-            action->setShortcutContext(Qt::WidgetShortcut);
-            action->setShortcutVisibleInContextMenu(true);
-            action->installEventFilter(labelOnly_);
-        }
-        return action;
-    }
-
-private:
-    TClientDataSetGrid& grid_;
-    ShortcutLabelOnly* labelOnly_;
-};
+}
 
 const QString kCopyableNamesCaption =
     QStringLiteral("Copiar nombre de campos \"copiables\" a portapapeles");
@@ -59,55 +36,55 @@ void TClientDataSetGrid::fillPopUpMenu()
 {
     using T = TClientDataSetGrid;
     QMenu& menu = *popUpMenu_;
-    MenuFiller fill(*this, menu);
 
-    fill.command(menu, kCopyableNamesCaption, &T::CopiarNombresCampos);
+    addCommand(*this, menu, kCopyableNamesCaption, &T::CopiarNombresCampos);
     QMenu* withNames = menu.addMenu(QStringLiteral("Copiar a portapapeles con nombre de campo"));
-    fill.command(*withNames, QStringLiteral("Linea actual"), &T::CopiarLineaNameDuplicar);
-    fill.command(*withNames, QStringLiteral("Lineas seleccionadas"),
-                 &T::CopiarLineasSelNameDuplicar);
-    fill.command(*withNames, QStringLiteral("Todas las lineas"), &T::CopiarLineasNameDuplicar);
-    fill.command(menu, QStringLiteral("Pegar lineas desde portapapeles por nombre de campo"),
-                 &T::PegarLineasPorNombreCampo);
+    addCommand(*this, *withNames, QStringLiteral("Linea actual"), &T::CopiarLineaNameDuplicar);
+    addCommand(*this, *withNames, QStringLiteral("Lineas seleccionadas"),
+               &T::CopiarLineasSelNameDuplicar);
+    addCommand(*this, *withNames, QStringLiteral("Todas las lineas"), &T::CopiarLineasNameDuplicar);
+    addCommand(*this, menu, QStringLiteral("Pegar lineas desde portapapeles por nombre de campo"),
+               &T::PegarLineasPorNombreCampo);
     menu.addSeparator();
 
     QMenu* lines = menu.addMenu(QStringLiteral("Copiar a portapapeles"));
-    fill.command(*lines, QStringLiteral("Linea actual"), &T::CopiarLineaDuplicar);
-    fill.command(*lines, QStringLiteral("Lineas seleccionadas"), &T::CopiarLineasSelDuplicar);
-    fill.command(*lines, QStringLiteral("Todas las lineas"), &T::CopiarLineasDuplicar);
-    fill.command(menu, QStringLiteral("Pegar lineas desde portapapeles"), &T::PegarLineasDuplicar);
+    addCommand(*this, *lines, QStringLiteral("Linea actual"), &T::CopiarLineaDuplicar);
+    addCommand(*this, *lines, QStringLiteral("Lineas seleccionadas"), &T::CopiarLineasSelDuplicar);
+    addCommand(*this, *lines, QStringLiteral("Todas las lineas"), &T::CopiarLineasDuplicar);
+    addCommand(*this, menu, QStringLiteral("Pegar lineas desde portapapeles"),
+               &T::PegarLineasDuplicar);
     menu.addSeparator();
 
     QMenu* gridCopy = menu.addMenu(QStringLiteral("Copiar rejilla"));
-    fill.command(*gridCopy, QStringLiteral("Selección"), &T::CopyGridSelToClipBoard);
-    fill.command(*gridCopy, QStringLiteral("Todo"), &T::CopyGridToClipBoard,
-                 QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
+    addCommand(*this, *gridCopy, QStringLiteral("Selección"), &T::CopyGridSelToClipBoard);
+    addCommand(*this, *gridCopy, QStringLiteral("Todo"), &T::CopyGridToClipBoard,
+               QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
     QMenu* tableCopy = menu.addMenu(QStringLiteral("Copiar tabla"));
-    fill.command(*tableCopy, QStringLiteral("Selección"), &T::CopyDataSetSelToClipBoard);
-    fill.command(*tableCopy, QStringLiteral("Todo"), &T::CopyDataSetToClipBoard,
-                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    addCommand(*this, *tableCopy, QStringLiteral("Selección"), &T::CopyDataSetSelToClipBoard);
+    addCommand(*this, *tableCopy, QStringLiteral("Todo"), &T::CopyDataSetToClipBoard,
+               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     menu.addSeparator();
 
-    fill.command(menu, QStringLiteral("Buscar en campo seleccionado..."), &T::BuscarEnCampoSel,
-                 QKeySequence(Qt::CTRL | Qt::Key_B));
-    fill.command(menu, QStringLiteral("Arrastrar valor de campo seleccionado..."),
-                 &T::ArrastrarValorCampoSel);
+    addCommand(*this, menu, QStringLiteral("Buscar en campo seleccionado..."), &T::BuscarEnCampoSel,
+               QKeySequence(Qt::CTRL | Qt::Key_B));
+    addCommand(*this, menu, QStringLiteral("Arrastrar valor de campo seleccionado..."),
+               &T::ArrastrarValorCampoSel);
     QMenu* deletion = menu.addMenu(QStringLiteral("Borrar registros"));
-    fill.command(*deletion, QStringLiteral("Actual"), &T::BorrarRegistro,
-                 QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    fill.command(*deletion, QStringLiteral("Seleccionados"), &T::BorrarRegistrosSel);
-    fill.command(*deletion, QStringLiteral("Todos"), &T::BorrarRegistros);
+    addCommand(*this, *deletion, QStringLiteral("Actual"), &T::BorrarRegistro,
+               QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    addCommand(*this, *deletion, QStringLiteral("Seleccionados"), &T::BorrarRegistrosSel);
+    addCommand(*this, *deletion, QStringLiteral("Todos"), &T::BorrarRegistros);
     menu.addSeparator();
 
     QMenu* columnPreferences = menu.addMenu(QStringLiteral("Preferencias de Columnas"));
-    fill.command(*columnPreferences, QStringLiteral("Formulario de configuración"),
-                 &T::Preferencias, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F));
+    addCommand(*this, *columnPreferences, QStringLiteral("Formulario de configuración"),
+               &T::Preferencias, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F));
     columnPreferences->addSeparator();
     addPreferenceItems(*columnPreferences, false);
     addPreferenceItems(*menu.addMenu(QStringLiteral("Preferencias de Ordenado")), true);
     menu.addSeparator();
 
-    fill.command(menu, QStringLiteral("Mostrar cálculos de selección"), &T::Calculos);
+    addCommand(*this, menu, QStringLiteral("Mostrar cálculos de selección"), &T::Calculos);
     QAction* multiSelect = menu.addAction(QStringLiteral("Multiselección"));
     multiSelect->setCheckable(true);
     connect(multiSelect, &QAction::triggered, this, [this](bool ticked) {
