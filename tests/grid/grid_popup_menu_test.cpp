@@ -1,9 +1,13 @@
 #include "grid_fixture.h"
 #include "grid_menu_support.h"
 
+#include "grid/grid_setup_form.h"
+
 #include <QAbstractButton>
 #include <QActionGroup>
+#include <QApplication>
 #include <QSignalSpy>
+#include <QTimer>
 
 namespace {
 
@@ -142,6 +146,25 @@ TEST_F(GridPopUpMenuTest, CtrlAltMOpensTheMenuWhenReleasedAndOtherModifiersDoNot
     EXPECT_TRUE(grid.DBPopUpMenu()->isVisible());
     EXPECT_EQ(grid.DBPopUpMenu()->geometry().topLeft(), QCursor::pos());
     grid.DBPopUpMenu()->hide();
+}
+
+TEST_F(GridPopUpMenuTest, CtrlAltFOpensTheColumnSetupWhenReleased)
+{
+    int setupWindowsSeen = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* setup = qobject_cast<TfrmGridSetup*>(QApplication::activeModalWidget())) {
+            ++setupWindowsSeen;
+            setup->reject();
+        }
+    });
+    closer.start(10);
+    QTest::keyPress(&grid, Qt::Key_F, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(setupWindowsSeen, 0);
+    QTest::keyRelease(&grid, Qt::Key_F, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(setupWindowsSeen, 1);
+    QTest::keyClick(&grid, Qt::Key_F, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_EQ(setupWindowsSeen, 1);
 }
 
 TEST_F(GridPopUpMenuTest, MultiSelectionItemSwitchesTheOptionAndStartsUnticked)

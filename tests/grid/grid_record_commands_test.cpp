@@ -171,7 +171,13 @@ TEST_F(WritableGridCommands, TodosDeletesOnlyWhatTheFilterPresentsAndTheGridStay
 {
     records.setFilterText("QTY = 3");
     records.setFiltered(true);
+    std::vector<Qt::CursorShape> cursorsWhileDeleting;
+    QObject::connect(&source, &DataSource::dataSetChanged, [&] {
+        const QCursor* cursor = QApplication::overrideCursor();
+        cursorsWhileDeleting.push_back(cursor ? cursor->shape() : Qt::ArrowCursor);
+    });
     menuItem(grid, {"Borrar registros", "Todos"})->trigger();
+    EXPECT_EQ(cursorsWhileDeleting, std::vector<Qt::CursorShape>{Qt::WaitCursor});
     EXPECT_EQ(records.recordCount(), 0);
     EXPECT_EQ(grid.gridModel()->rowCount(), 0);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
