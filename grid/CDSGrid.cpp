@@ -105,6 +105,7 @@ void TClientDataSetGrid::setOptions(Options options)
     const bool multiSelect = options.testFlag(dgMultiSelect);
     if (multiSelect != options_.testFlag(dgMultiSelect)) {
         selectedRecords_.clear();
+        selectionModel()->clearSelection();
         // With multi-selection the grid alone decides what is selected: the records it lists.
         setSelectionMode(multiSelect ? QAbstractItemView::NoSelection
                                      : QAbstractItemView::SingleSelection);
@@ -312,24 +313,6 @@ std::vector<Bookmark> TClientDataSetGrid::reachableSelectedRecords() const
     return reachable;
 }
 
-void TClientDataSetGrid::selectOnClick(const QPoint& viewportPos, bool toggle)
-{
-    const RecordSet* records = recordSet();
-    const QModelIndex clicked = indexAt(viewportPos);
-    if (!records || !records->active() || !clicked.isValid() ||
-        clicked.row() >= records->recordCount())
-        return;
-    const Bookmark record = records->bookmarkOfRow(clicked.row());
-    const auto listed = std::find(selectedRecords_.begin(), selectedRecords_.end(), record);
-    if (!toggle)
-        selectedRecords_ = {record};
-    else if (listed == selectedRecords_.end())
-        selectedRecords_.push_back(record);
-    else
-        selectedRecords_.erase(listed);
-    showSelectedRecords();
-}
-
 void TClientDataSetGrid::showSelectedRecords()
 {
     if (!options_.testFlag(dgMultiSelect) || model_->columnCount() == 0)
@@ -403,10 +386,7 @@ void TClientDataSetGrid::mousePressEvent(QMouseEvent* event)
     shiftAtLastPress_ = event->modifiers().testFlag(Qt::ShiftModifier);
     QTableView::mousePressEvent(event);
     if (options_.testFlag(dgMultiSelect) && event->button() == Qt::LeftButton)
-        runGuarded([&] {
-            selectOnClick(event->position().toPoint(),
-                          event->modifiers().testFlag(Qt::ControlModifier));
-        });
+        selectRecordOnClick(rowAt(event->position().toPoint().y()), event->modifiers());
 }
 
 void TClientDataSetGrid::focusOutEvent(QFocusEvent* event)
@@ -417,4 +397,11 @@ void TClientDataSetGrid::focusOutEvent(QFocusEvent* event)
     if (options_.testFlag(dgCancelOnExit) && !focusStaysInGrid && records &&
         records->state() == RecordState::Insert && !records->modified())
         runGuarded([records] { records->cancel(); });
+}
+
+void TClientDataSetGrid::mouseReleaseEvent(QMouseEvent* event)
+{
+    QTableView::mouseReleaseEvent(event);
+    // The press changed the list of selected records; the view shows it now.
+    showSelectedRecords();
 }

@@ -159,10 +159,6 @@ public:
     void BorrarRegistros();
     void ArrastrarValorCampoSel();
 
-    // The records selected while multi-selection is on, in the order they were selected. A record
-    // deleted or filtered out since stays listed but is skipped.
-    const std::vector<Bookmark>& selectedRecords() const { return selectedRecords_; }
-
     // The character between the values of a clipboard line.
     QChar DelimClipBoard() const { return delimClipBoard_; }
     void setDelimClipBoard(QChar delimiter) { delimClipBoard_ = delimiter; }
@@ -187,6 +183,10 @@ public:
     void PegarLineasDuplicar();
     void PegarLineasPorNombreCampo();
 
+    // The selected records, in the order they were selected. Filled while multi-selection is on:
+    // a Ctrl+click toggles the clicked record, a plain click selects it alone.
+    const std::vector<Bookmark>& selectedRecords() const { return selectedRecords_; }
+
     // The field of the current column, or nullptr.
     RecordField* selectedField() const;
     GridModel* gridModel() const { return model_; }
@@ -204,6 +204,7 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     bool viewportEvent(QEvent* event) override;
@@ -211,6 +212,18 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
+    void fillPopUpMenu();
+    void addPreferenceItems(QMenu& submenu, bool sortGroup);
+    void preferenceClicked(QAction* item, bool sortGroup);
+    void runKeyCommand(int key, Qt::KeyboardModifiers modifiers);
+    void deleteOnKey();
+    void deleteSelectedRecords();
+    bool refuseReadOnly(const RecordSet& records) const;
+    // The selected records that the record set still presents.
+    std::vector<Bookmark> reachableSelectedRecords() const;
+    // Marks the selected records' rows in the view (multi-selection only).
+    void showSelectedRecords();
+    std::vector<GridColumn> layoutToSave() const;
     void applyColumnLayout();
     void followCurrentRecord(int row);
     void repaintIndicator();
@@ -221,17 +234,7 @@ private:
     QStringList sortFieldsOfColumn(int column) const;
     void sortByTitle(int column, bool shift);
     void restoreSortIndex(const std::optional<IndexDef>& kept);
-    void fillPopUpMenu();
-    void addPreferenceItems(QMenu& submenu, bool sortGroup);
-    void preferenceClicked(QAction* item, bool sortGroup);
-    void runKeyCommand(int key, Qt::KeyboardModifiers modifiers);
-    void deleteOnKey();
-    void deleteSelectedRecords();
-    bool refuseReadOnly(const RecordSet& records) const;
-    std::vector<Bookmark> reachableSelectedRecords() const;
-    void selectOnClick(const QPoint& viewportPos, bool toggle);
-    void showSelectedRecords();
-    std::vector<GridColumn> layoutToSave() const;
+    void selectRecordOnClick(int row, Qt::KeyboardModifiers modifiers);
 
     GridColumns* columns_;
     GridModel* model_;
@@ -249,9 +252,9 @@ private:
     unsigned char savePrefOrder_ = 0;
     bool canSaveOrder_ = true;
     QString configFile_;
-    std::vector<Bookmark> selectedRecords_;
     QChar delimClipBoard_ = u'\t';
     std::vector<int> arrows_;
+    std::vector<Bookmark> selectedRecords_;
     bool shiftAtLastPress_ = false;
     bool followingRecord_ = false;
     int selectedColumn_ = 0;
