@@ -168,6 +168,23 @@ void RecordOrder::reorder(RecordStore& store, const std::vector<OrderKey>& keys)
     rowOfStale_ = true;
 }
 
+std::vector<qint64> RecordOrder::removePresented()
+{
+    std::vector<qint64> removed = std::move(presented_);
+    presented_.clear();
+    if (removed.size() == ordered_.size()) {
+        ordered_.clear();
+    } else {
+        const qint64 limit = *std::max_element(ordered_.begin(), ordered_.end()) + 1;
+        std::vector<char> gone(size_t(limit), 0);
+        for (qint64 record : removed)
+            gone[record] = 1;
+        std::erase_if(ordered_, [&gone](qint64 record) { return gone[record] != 0; });
+    }
+    rowOfStale_ = true;
+    return removed;
+}
+
 void RecordOrder::clear()
 {
     ordered_.clear();

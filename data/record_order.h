@@ -37,6 +37,8 @@ public:
     void remove(qint64 record);
     // Orders every stored record by the keys again, presenting the same records as before.
     void reorder(RecordStore& store, const std::vector<OrderKey>& keys);
+    // Removes every presented record at once; answers them in their order.
+    std::vector<qint64> removePresented();
     void clear();
 
 private:

@@ -129,6 +129,9 @@ public:
     bool findPrior();
 
     // --- Editing ---
+    // Deletes every record presented, as deleting the current record until none is left would,
+    // in one pass; a pending record is stored or dropped first.
+    void deletePresentedRecords();
     RecordState state() const { return state_; }
     bool modified() const { return pendingModified_; }
     void append(); // stores or drops a pending record first; the new one is current

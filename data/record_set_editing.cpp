@@ -131,6 +131,19 @@ void RecordSet::deleteRecord()
     notifyCurrentChanged();
 }
 
+void RecordSet::deletePresentedRecords()
+{
+    requireWritable();
+    requireActive();
+    checkBrowseMode();
+    for (qint64 record : order_->removePresented())
+        store_->remove(record);
+    currentRow_ = -1;
+    eof_ = bof_ = true;
+    notifyDataSetChanged();
+    notifyCurrentChanged();
+}
+
 void RecordSet::setCurrentValue(int field, const QVariant& value)
 {
     requireWritable();

@@ -5,6 +5,7 @@
 #include "grid/field_behaviours.h"
 #include "grid/grid_cell_delegate.h"
 #include "grid/grid_headers.h"
+#include "grid/grid_key_commands.h"
 #include "grid/grid_model.h"
 #include "grid/sort_decision.h"
 #include "grid/sort_indicators.h"
@@ -50,6 +51,13 @@ TClientDataSetGrid::TClientDataSetGrid(QWidget* parent)
     });
     connect(model_, &QAbstractItemModel::modelReset, this, &TClientDataSetGrid::applyColumnLayout);
     setOptions(defaultOptions());
+    fillPopUpMenu();
+}
+
+TClientDataSetGrid::~TClientDataSetGrid()
+{
+    if (!configFile_.isEmpty())
+        runGuarded([this] { SaveSettings(configFile_); });
 }
 
 void TClientDataSetGrid::setDataSource(DataSource* source)
@@ -94,6 +102,14 @@ RecordField* TClientDataSetGrid::selectedField() const
 
 void TClientDataSetGrid::setOptions(Options options)
 {
+    const bool multiSelect = options.testFlag(dgMultiSelect);
+    if (multiSelect != options_.testFlag(dgMultiSelect)) {
+        selectedRecords_.clear();
+        selectionModel()->clearSelection();
+        // With multi-selection the grid alone decides what is selected: the records it lists.
+        setSelectionMode(multiSelect ? QAbstractItemView::NoSelection
+                                     : QAbstractItemView::SingleSelection);
+    }
     options_ = options;
     titles_->setVisible(options.testFlag(dgTitles));
     verticalHeader()->setVisible(options.testFlag(dgIndicator));
@@ -275,10 +291,39 @@ void TClientDataSetGrid::followCurrentRecord(int row)
                                ? currentIndex().column()
                                : std::min(selectedColumn_, model_->columnCount() - 1);
         const QModelIndex target = model_->index(row, column);
-        selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect);
+        selectionModel()->setCurrentIndex(target, options_.testFlag(dgMultiSelect)
+                                                      ? QItemSelectionModel::NoUpdate
+                                                      : QItemSelectionModel::ClearAndSelect);
         scrollTo(target);
     }
+    showSelectedRecords();
     repaintIndicator();
+}
+
+std::vector<Bookmark> TClientDataSetGrid::reachableSelectedRecords() const
+{
+    std::vector<Bookmark> reachable;
+    const RecordSet* records = recordSet();
+    if (!records || !records->active())
+        return reachable;
+    for (const Bookmark& record : selectedRecords_) {
+        if (records->bookmarkValid(record))
+            reachable.push_back(record);
+    }
+    return reachable;
+}
+
+void TClientDataSetGrid::showSelectedRecords()
+{
+    if (!options_.testFlag(dgMultiSelect) || model_->columnCount() == 0)
+        return;
+    QItemSelection rows;
+    const RecordSet* records = recordSet();
+    for (const Bookmark& record : reachableSelectedRecords()) {
+        const int row = records->rowOfBookmark(record);
+        rows.select(model_->index(row, 0), model_->index(row, model_->columnCount() - 1));
+    }
+    selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
 }
 
 void TClientDataSetGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
@@ -304,6 +349,11 @@ void TClientDataSetGrid::repaintIndicator()
 
 void TClientDataSetGrid::keyPressEvent(QKeyEvent* event)
 {
+    if (isDeleteRecordsKey(event->key(), event->modifiers())) {
+        event->accept();
+        runGuarded([this] { deleteOnKey(); });
+        return;
+    }
     const RecordField* field = selectedField();
     if (isLinkKey(event->text()) && field && isLinkFieldName(field->fieldName())) {
         event->accept();
@@ -347,4 +397,11 @@ void TClientDataSetGrid::focusOutEvent(QFocusEvent* event)
     if (options_.testFlag(dgCancelOnExit) && !focusStaysInGrid && records &&
         records->state() == RecordState::Insert && !records->modified())
         runGuarded([records] { records->cancel(); });
+}
+
+void TClientDataSetGrid::mouseReleaseEvent(QMouseEvent* event)
+{
+    QTableView::mouseReleaseEvent(event);
+    // The press changed the list of selected records; the view shows it now.
+    showSelectedRecords();
 }

@@ -19,6 +19,7 @@
 class GridTitleHeader;
 class DataSource;
 class GridModel;
+class QAction;
 class QMenu;
 class RecordField;
 class RecordSet;
@@ -55,7 +56,19 @@ public:
     using CellHintHandler = std::function<void(TClientDataSetGrid& sender, const GridColumn& column,
                                                QString& hintText, CellHintInfo& hintInfo)>;
 
+    // A line of the column lists a column chooser shows: the display name and what it stands for.
+    struct ActiveColumn {
+        QString displayName;
+        int column; // index in the shown columns
+    };
+    struct AvailableField {
+        QString displayName;
+        RecordField* field;
+    };
+
     explicit TClientDataSetGrid(QWidget* parent = nullptr);
+    // Saves the column layout to ConfigFile when one is set.
+    ~TClientDataSetGrid() override;
 
     void setDataSource(DataSource* source);
     DataSource* dataSource() const { return dataSource_; }
@@ -86,8 +99,29 @@ public:
     // Whether hints appear at all; no window of the program switches them on.
     bool hintsEnabled() const { return hintsEnabled_; }
     void setHintsEnabled(bool on) { hintsEnabled_ = on; }
+    // Requests for the host to save or delete the preferences (column layout, sort order): 0
+    // none, 1 save for the user, 2 save in GENERAL, 255 delete the user's, 254 delete GENERAL's;
+    // SavePrefColumn 243 (set by the host) locks the column preferences.
+    unsigned char SavePrefColumn() const { return savePrefColumn_; }
+    void setSavePrefColumn(unsigned char request) { savePrefColumn_ = request; }
     unsigned char SavePrefOrder() const { return savePrefOrder_; }
     void setSavePrefOrder(unsigned char request);
+    // A flag for the host; the grid never reads it.
+    bool CanSaveOrder() const { return canSaveOrder_; }
+    void setCanSaveOrder(bool on) { canSaveOrder_ = on; }
+    // The file of the saved column layout; setting it loads the layout when the file exists.
+    QString ConfigFile() const { return configFile_; }
+    void setConfigFile(const QString& fileName);
+    // Write or read the whole column layout (an empty name means ConfigFile). Saving with both
+    // names empty does nothing; loading a file that does not exist returns every column to its
+    // defaults. A file that cannot be read or is not a layout raises an error, changing nothing.
+    void SaveSettings(const QString& fileName = {});
+    void LoadSettings(const QString& fileName = {});
+    // Shows the arrows of a saved sort text ("_Fields:", "DescFields:", "ixDescending") without
+    // changing the record set's order.
+    void CargarArrow(const QString& tindice);
+    void GetActiveColumns(std::vector<ActiveColumn>& columnList) const;
+    void GetAvailableColumns(std::vector<AvailableField>& columnList, bool visibleOnly) const;
     CellHintHandler OnCellHint;
 
     QMenu* DBPopUpMenu() const { return popUpMenu_; }
@@ -116,6 +150,14 @@ public:
     void BuscarEnCampoSel();
     void Calculos();
     void Preferencias();
+
+    // Record commands: delete the current record, the selected records or every record presented
+    // (none asks for confirmation; a read-only record set only gets a message), and copy the
+    // selected field's value of the current record down to every following record.
+    void BorrarRegistro();
+    void BorrarRegistrosSel();
+    void BorrarRegistros();
+    void ArrastrarValorCampoSel();
 
     // The character between the values of a clipboard line.
     QChar DelimClipBoard() const { return delimClipBoard_; }
@@ -147,6 +189,10 @@ public:
     // a Ctrl+click toggles the clicked record, a plain click selects it alone.
     const std::vector<Bookmark>& selectedRecords() const { return selectedRecords_; }
 
+    // The selected records, in the order they were selected. Filled while multi-selection is on:
+    // a Ctrl+click toggles the clicked record, a plain click selects it alone.
+    const std::vector<Bookmark>& selectedRecords() const { return selectedRecords_; }
+
     // The field of the current column, or nullptr.
     RecordField* selectedField() const;
     GridModel* gridModel() const { return model_; }
@@ -163,6 +209,8 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     bool viewportEvent(QEvent* event) override;
@@ -170,6 +218,18 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
+    void fillPopUpMenu();
+    void addPreferenceItems(QMenu& submenu, bool sortGroup);
+    void preferenceClicked(QAction* item, bool sortGroup);
+    void runKeyCommand(int key, Qt::KeyboardModifiers modifiers);
+    void deleteOnKey();
+    void deleteSelectedRecords();
+    bool refuseReadOnly(const RecordSet& records) const;
+    // The selected records that the record set still presents.
+    std::vector<Bookmark> reachableSelectedRecords() const;
+    // Marks the selected records' rows in the view (multi-selection only).
+    void showSelectedRecords();
+    std::vector<GridColumn> layoutToSave() const;
     void applyColumnLayout();
     void followCurrentRecord(int row);
     void repaintIndicator();
@@ -194,7 +254,10 @@ private:
     bool cellHint_ = true;
     bool showBoolean_ = true;
     bool hintsEnabled_ = false;
+    unsigned char savePrefColumn_ = 0;
     unsigned char savePrefOrder_ = 0;
+    bool canSaveOrder_ = true;
+    QString configFile_;
     QChar delimClipBoard_ = u'\t';
     std::vector<int> arrows_;
     std::vector<Bookmark> selectedRecords_;

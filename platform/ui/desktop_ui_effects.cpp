@@ -20,6 +20,14 @@ public:
         box.exec();
     }
 
+    bool confirm(const QString& text) override
+    {
+        QMessageBox box(QMessageBox::Question, applicationTitle(), text,
+                        QMessageBox::Ok | QMessageBox::Cancel, QApplication::activeWindow());
+        box.setDefaultButton(QMessageBox::Ok);
+        return box.exec() == QMessageBox::Ok;
+    }
+
     void showWarning(const QString& text) override
     {
         QMessageBox::warning(QApplication::activeWindow(), applicationTitle(), text);

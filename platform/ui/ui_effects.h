@@ -12,6 +12,8 @@ public:
 
     // Plain message box with an OK button, titled with the application title.
     virtual void showMessage(const QString& text) = 0;
+    // Question box with OK and Cancel buttons; true when OK was chosen.
+    virtual bool confirm(const QString& text) = 0;
     // Warning box with an OK button.
     virtual void showWarning(const QString& text) = 0;
     // Error box (error icon, OK button) with the given title.

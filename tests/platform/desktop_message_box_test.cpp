@@ -16,8 +16,9 @@ struct SeenBox {
     QString text;
 };
 
-// Shows the box through the effects in force and answers it with OK once it is up.
-SeenBox answerBoxShownBy(const std::function<void()>& show)
+// Shows the box through the effects in force and answers it (OK unless told) once it is up.
+SeenBox answerBoxShownBy(const std::function<void()>& show,
+                         QMessageBox::StandardButton answer = QMessageBox::Ok)
 {
     SeenBox seen;
     QTimer answerer;
@@ -27,7 +28,7 @@ SeenBox answerBoxShownBy(const std::function<void()>& show)
             return;
         answerer.stop();
         seen = {box->icon(), box->standardButtons(), box->windowTitle(), box->text()};
-        box->button(QMessageBox::Ok)->click();
+        box->button(answer)->click();
     });
     answerer.start(10);
     show();
@@ -51,5 +52,17 @@ TEST(DesktopMessageBox, WarningsAndErrorsKeepTheirIcons)
               QMessageBox::Warning);
     EXPECT_EQ(answerBoxShownBy([] { uiEffects().showError("Moravel NIF", "Fallo."); }).icon,
               QMessageBox::Critical);
+}
+TEST(DesktopMessageBox, AQuestionOffersOkAndCancelAndTellsWhichWasChosen)
+{
+    for (const auto answer : {QMessageBox::Ok, QMessageBox::Cancel}) {
+        bool confirmed = false;
+        const SeenBox seen = answerBoxShownBy(
+            [&] { confirmed = uiEffects().confirm("¿Borrar el registro?"); }, answer);
+        EXPECT_EQ(seen.icon, QMessageBox::Question);
+        EXPECT_EQ(seen.buttons, QMessageBox::Ok | QMessageBox::Cancel);
+        EXPECT_EQ(seen.text, "¿Borrar el registro?");
+        EXPECT_EQ(confirmed, answer == QMessageBox::Ok);
+    }
 }
 } // namespace

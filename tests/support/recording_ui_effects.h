@@ -9,7 +9,7 @@
 class RecordingUiEffects final : public UiEffects {
 public:
     struct Box {
-        QString kind; // "message", "warning", "error", "input"
+        QString kind; // "message", "confirm", "warning", "error", "input"
         QString title;
         QString text;
         bool masked = false;
@@ -21,6 +21,7 @@ public:
     std::vector<Box> boxes;
     // Next answers of askText, in order; a null QString, or no answer left, cancels the box.
     QStringList textAnswers;
+    bool confirmAnswer = true; // what every question box answers: OK (true) or Cancel
     std::optional<QFont> fontAnswer;
     std::optional<QColor> colorAnswer;
     bool openSucceeds = true;
@@ -28,6 +29,11 @@ public:
     QString clipboard;
 
     void showMessage(const QString& text) override { boxes.push_back({"message", {}, text}); }
+    bool confirm(const QString& text) override
+    {
+        boxes.push_back({"confirm", {}, text});
+        return confirmAnswer;
+    }
     void showWarning(const QString& text) override { boxes.push_back({"warning", {}, text}); }
     void showError(const QString& title, const QString& text) override
     {
