@@ -26,6 +26,7 @@ public:
     void showMessage(const QString&) override {}
     void showWarning(const QString&) override {}
     void showError(const QString&, const QString&) override {}
+    bool confirm(const QString&) override { return false; }
     std::optional<QString> askText(const QString&, const QString&, const QString&, bool) override
     {
         return std::nullopt;

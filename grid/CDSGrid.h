@@ -189,10 +189,6 @@ public:
     // a Ctrl+click toggles the clicked record, a plain click selects it alone.
     const std::vector<Bookmark>& selectedRecords() const { return selectedRecords_; }
 
-    // The selected records, in the order they were selected. Filled while multi-selection is on:
-    // a Ctrl+click toggles the clicked record, a plain click selects it alone.
-    const std::vector<Bookmark>& selectedRecords() const { return selectedRecords_; }
-
     // The field of the current column, or nullptr.
     RecordField* selectedField() const;
     GridModel* gridModel() const { return model_; }

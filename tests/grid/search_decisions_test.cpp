@@ -18,6 +18,7 @@ FormatSettings withDecimalSeparator(QChar separator)
 
 class SearchConditionTest : public ::testing::Test {
 protected:
+    void SetUp() override { setFormatSettings(FormatSettings::spanish()); }
     void TearDown() override { setFormatSettings(FormatSettings::spanish()); }
 };
 
