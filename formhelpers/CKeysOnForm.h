@@ -55,6 +55,7 @@ private:
 
     bool isKeyOfForm(QObject* receiver) const;
     bool enterPressed(bool backwards);
+    bool movesOnRelease(const QKeyEvent& key) const;
     void keyReleased(const QKeyEvent& key);
     void escapeReleased();
     void functionKeyReleased(int number, int key, Qt::KeyboardModifiers modifiers);

@@ -130,10 +130,26 @@ bool TKeysOnForm::eventFilter(QObject* watched, QEvent* event)
     runGuarded([&] {
         if (event->type() == QEvent::KeyPress && isEnterCharacter(key.key(), key.modifiers()))
             swallowed = enterPressed(key.modifiers().testFlag(Qt::ShiftModifier));
-        else if (event->type() == QEvent::KeyRelease && !key.isAutoRepeat())
+        else if (event->type() == QEvent::KeyPress)
+            swallowed = movesOnRelease(key);
+        else if (!key.isAutoRepeat())
             keyReleased(key);
     });
     return swallowed;
+}
+
+// Alt with an arrow moves the focus when the key is released; the press is kept from the control,
+// which would act on the arrow as well (a tab bar would turn the page).
+bool TKeysOnForm::movesOnRelease(const QKeyEvent& key) const
+{
+    switch (releasedKeyAction(key.key(), key.modifiers()).action) {
+    case ReleasedKeyAction::PriorControl:
+        return priorControlOnAltLeft_;
+    case ReleasedKeyAction::NextControl:
+        return nextControlOnAltRight_;
+    default:
+        return false;
+    }
 }
 
 bool TKeysOnForm::enterPressed(bool backwards)
