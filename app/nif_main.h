@@ -23,6 +23,8 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
+class TAltRepaintFix;
+class TKeysOnForm;
 
 class TfNIFMain : public QWidget {
     Q_OBJECT
@@ -125,4 +127,7 @@ private:
     QPushButton* btVNCB = nullptr;
     QLabel* lVNCB = nullptr;
     QLabel* lIBAN = nullptr;
+
+    TKeysOnForm* KeysOnForm1 = nullptr;
+    TAltRepaintFix* AltRepaintFix1 = nullptr;
 };
