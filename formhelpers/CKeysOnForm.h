@@ -14,6 +14,8 @@ class QKeyEvent;
 class TKeysOnForm : public QObject {
     Q_OBJECT
 public:
+    static constexpr int kFunctionKeys = 10; // F1 to F10
+
     // A function key's handler: the window as sender, the key code (which it may change) and the
     // modifiers held.
     using KeyHandler =
@@ -51,8 +53,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    static constexpr int kFunctionKeys = 10;
-
     bool isKeyOfForm(QObject* receiver) const;
     bool enterPressed(bool backwards);
     bool movesOnRelease(const QKeyEvent& key) const;

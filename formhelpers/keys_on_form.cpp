@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTableView>
+#include <stdexcept>
 
 namespace {
 
@@ -58,7 +59,7 @@ bool walkGrid(QTableView& view, bool backwards)
 
 int functionKeyIndex(int number)
 {
-    if (number < 1 || number > 10)
+    if (number < 1 || number > TKeysOnForm::kFunctionKeys)
         throw std::out_of_range("function keys run from F1 to F10");
     return number - 1;
 }

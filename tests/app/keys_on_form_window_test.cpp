@@ -1,5 +1,8 @@
 // The main window's keyboard habits, with real key events: Enter and Alt with the arrows move
 // between fields, Enter walks the reference grids, and Esc closes nothing.
+#include "formhelpers/AltRepaintFix.h"
+#include "formhelpers/CKeysOnForm.h"
+#include "formhelpers/keyboard_cues.h"
 #include "main_window_fixture.h"
 
 #include <QApplication>
@@ -37,6 +40,26 @@ protected:
     }
     QString focusName() const { return window->focusWidget()->objectName(); }
 };
+
+TEST_F(KeysOnFormWindowTest, TheWindowCarriesItsHelpersWithTheirSettings)
+{
+    auto* keys = window->findChild<TKeysOnForm*>("KeysOnForm1");
+    ASSERT_NE(keys, nullptr);
+    EXPECT_EQ(keys->form(), window.get());
+    EXPECT_FALSE(keys->CloseOnEscape());
+    EXPECT_EQ(keys->EscapeButton(), nullptr);
+    EXPECT_TRUE(keys->EnterAsTab() && keys->EnterAsTabInDBGrid() && keys->PriorControlOnALTLeft() &&
+                keys->NextControlOnALTRight());
+    for (int number = 1; number <= 10; ++number)
+        EXPECT_TRUE(keys->FButton(number) == nullptr && !keys->OnF(number)) << number;
+
+    auto* repaint = window->findChild<TAltRepaintFix*>("AltRepaintFix1");
+    ASSERT_NE(repaint, nullptr);
+    EXPECT_TRUE(repaint->RepaintAll());
+    // The program's style always shows the underlines, so the repaint has nothing to do.
+    EXPECT_FALSE(underlinesWaitForAlt(*QApplication::style()));
+    EXPECT_FALSE(repaint->active());
+}
 
 TEST_F(KeysOnFormWindowTest, EnterInENIFMovesToTheNextFieldAndTypesNothing)
 {
