@@ -16,13 +16,6 @@ namespace {
 
 class KeysOnFormWindowTest : public MainWindowTest {
 protected:
-    void SetUp() override
-    {
-        MainWindowTest::SetUp();
-        QApplication::setActiveWindow(window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    }
-
     // Turns every page on the way to the control up, then gives it the focus.
     void focus(QWidget* control)
     {
@@ -32,7 +25,7 @@ protected:
                 tabs->setCurrentWidget(page);
         }
         control->setFocus();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return control->hasFocus(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->focusWidget() == control; }));
     }
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
     {

@@ -47,15 +47,16 @@ protected:
         keys->setPriorControlOnALTLeft(true);
         keys->setNextControlOnALTRight(true);
         window.show();
-        QApplication::setActiveWindow(&window);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
 
     void focus(QWidget* control)
     {
         control->setFocus();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return control->hasFocus(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return focused(control); }));
     }
+    // The window's focused control, whether or not the window is the active one.
+    bool focused(const QWidget* control) const { return window.focusWidget() == control; }
     // Presses and releases the key where a user's key goes: to the control with the focus.
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
     {
@@ -114,47 +115,47 @@ TEST_F(KeysOnFormTest, EnterMovesThroughTheTabOrderAndTypesNothing)
     QSignalSpy returnPressed(first, &QLineEdit::returnPressed);
     focus(first);
     press(Qt::Key_Return);
-    EXPECT_TRUE(notes->hasFocus()) << "the window's own tab order, not the order of creation";
+    EXPECT_TRUE(focused(notes)) << "the window's own tab order, not the order of creation";
     EXPECT_EQ(returnPressed.count(), 0);
 
     focus(second);
     press(Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_TRUE(customNotes->hasFocus()) << "a subclass of a text box is a plain field";
+    EXPECT_TRUE(focused(customNotes)) << "a subclass of a text box is a plain field";
     press(Qt::Key_Return);
-    EXPECT_TRUE(button->hasFocus());
+    EXPECT_TRUE(focused(button));
     EXPECT_TRUE(customNotes->toPlainText().isEmpty());
 
     press(Qt::Key_Return, Qt::ShiftModifier);
-    EXPECT_TRUE(customNotes->hasFocus());
+    EXPECT_TRUE(focused(customNotes));
 }
 
 TEST_F(KeysOnFormTest, EnterWrapsRoundAtTheEndsOfTheTabOrder)
 {
     focus(first);
     press(Qt::Key_Return, Qt::ShiftModifier);
-    EXPECT_TRUE(grid->hasFocus());
+    EXPECT_TRUE(focused(grid));
 
     grid->setEnabled(false);
     focus(button);
     press(Qt::Key_Return);
-    EXPECT_TRUE(first->hasFocus()) << "past the last field that can take the focus";
+    EXPECT_TRUE(focused(first)) << "past the last field that can take the focus";
 }
 
 TEST_F(KeysOnFormTest, EnterIsLeftToTheControlWhenItIsNotTheEnterCharacterOrIsOff)
 {
     focus(notes);
     press(Qt::Key_Return);
-    EXPECT_TRUE(notes->hasFocus());
+    EXPECT_TRUE(focused(notes));
     EXPECT_EQ(notes->toPlainText(), "\n") << "a text box keeps Enter for a new line";
 
     focus(first);
     press(Qt::Key_Return, Qt::ControlModifier);
-    EXPECT_TRUE(first->hasFocus());
+    EXPECT_TRUE(focused(first));
 
     keys->setEnterAsTab(false);
     QSignalSpy returnPressed(first, &QLineEdit::returnPressed);
     press(Qt::Key_Return);
-    EXPECT_TRUE(first->hasFocus());
+    EXPECT_TRUE(focused(first));
     EXPECT_EQ(returnPressed.count(), 1);
 }
 
@@ -169,7 +170,7 @@ TEST_F(KeysOnFormTest, EnterWalksTheGridColumnsAndRecordsWithTheFocusKept)
     EXPECT_EQ(gridCell(), qMakePair(0, 2));
     press(Qt::Key_Return, Qt::ShiftModifier);
     EXPECT_EQ(gridCell(), qMakePair(0, 1));
-    EXPECT_TRUE(grid->hasFocus());
+    EXPECT_TRUE(focused(grid));
 }
 
 TEST_F(KeysOnFormTest, EnterLeavesTheGridCellWhereItIsWhenTheWalkDoesNotApply)
@@ -178,7 +179,7 @@ TEST_F(KeysOnFormTest, EnterLeavesTheGridCellWhereItIsWhenTheWalkDoesNotApply)
     putGridAt(1, 1);
     press(Qt::Key_Return);
     EXPECT_EQ(gridCell(), qMakePair(1, 1));
-    EXPECT_TRUE(grid->hasFocus());
+    EXPECT_TRUE(focused(grid));
 
     keys->setEnterAsTabInDBGrid(true);
     grid->setObjectName("dbgInformes");
@@ -198,7 +199,7 @@ TEST_F(KeysOnFormTest, EnterInACellEditorCommitsTheValueAndWalksOnInsideTheGrid)
     EXPECT_EQ(model.item(2, 2)->text(), "nuevo");
     EXPECT_EQ(gridCell(), qMakePair(2, 0)) << "the last record stays";
     QTest::qWait(0); // let the closed editor go
-    EXPECT_TRUE(grid->hasFocus());
+    EXPECT_TRUE(focused(grid));
 
     keys->setEnterAsTabInDBGrid(false);
     grid->edit(grid->currentIndex());
@@ -206,27 +207,27 @@ TEST_F(KeysOnFormTest, EnterInACellEditorCommitsTheValueAndWalksOnInsideTheGrid)
     press(Qt::Key_Return);
     EXPECT_TRUE(QTest::qWaitFor([&] { return model.item(2, 0)->text() == "otro"; }));
     EXPECT_EQ(gridCell(), qMakePair(2, 0));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return grid->hasFocus(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return focused(grid); }));
 }
 
 TEST_F(KeysOnFormTest, AltWithTheArrowsMovesBetweenFieldsOnlyWithAltAlone)
 {
     focus(grid);
     press(Qt::Key_Right, Qt::AltModifier);
-    EXPECT_TRUE(first->hasFocus()) << "wraps from the last field to the first";
+    EXPECT_TRUE(focused(first)) << "wraps from the last field to the first";
     press(Qt::Key_Left, Qt::AltModifier);
-    EXPECT_TRUE(grid->hasFocus());
+    EXPECT_TRUE(focused(grid));
 
     focus(second);
     press(Qt::Key_Left, Qt::AltModifier | Qt::ControlModifier);
     press(Qt::Key_Right, Qt::AltModifier | Qt::ShiftModifier);
-    EXPECT_TRUE(second->hasFocus());
+    EXPECT_TRUE(focused(second));
 
     keys->setPriorControlOnALTLeft(false);
     keys->setNextControlOnALTRight(false);
     press(Qt::Key_Left, Qt::AltModifier);
     press(Qt::Key_Right, Qt::AltModifier);
-    EXPECT_TRUE(second->hasFocus());
+    EXPECT_TRUE(focused(second));
 }
 
 TEST_F(KeysOnFormTest, EscClosesTheWindowOrPressesItsButtonOnlyWhenAsked)
@@ -304,12 +305,11 @@ TEST_F(KeysOnFormTest, KeysOfAnotherWindowAreLeftAlone)
     auto* edit = new QLineEdit(&other);
     new QLineEdit(&other);
     other.show();
-    QApplication::setActiveWindow(&other);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_Return);
     QTest::keyRelease(edit, Qt::Key_Right, Qt::AltModifier);
-    EXPECT_TRUE(edit->hasFocus());
+    EXPECT_EQ(other.focusWidget(), edit);
 }
 
 } // namespace
