@@ -44,15 +44,17 @@ bool gridIsOpen(const QTableView& view)
 }
 
 // Moves the grid's current cell as Enter walks it; moving the current cell also commits an open
-// cell editor. False when the grid has no current cell to move from.
+// cell editor. False when the current cell stays where it is.
 bool walkGrid(QTableView& view, bool backwards)
 {
     const QModelIndex current = view.currentIndex();
     if (!gridIsOpen(view) || !current.isValid())
         return false;
     const QAbstractItemModel& model = *view.model();
-    const GridCell target = nextGridCell({current.row(), current.column()}, model.rowCount(),
-                                         model.columnCount(), backwards);
+    const GridCell from{current.row(), current.column()};
+    const GridCell target = nextGridCell(from, model.rowCount(), model.columnCount(), backwards);
+    if (target == from)
+        return false;
     view.setCurrentIndex(model.index(target.row, target.column));
     return true;
 }

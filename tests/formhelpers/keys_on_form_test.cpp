@@ -210,6 +210,17 @@ TEST_F(KeysOnFormTest, EnterInACellEditorCommitsTheValueAndWalksOnInsideTheGrid)
     EXPECT_TRUE(QTest::qWaitFor([&] { return focused(grid); }));
 }
 
+TEST_F(KeysOnFormTest, EnterInAnEditorWithNowhereToWalkStillCommitsTheValue)
+{
+    model.setColumnCount(1);
+    putGridAt(2, 0);
+    grid->edit(grid->currentIndex());
+    QTest::keyClicks(window.focusWidget(), "fin");
+    press(Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return model.item(2, 0)->text() == "fin"; }));
+    EXPECT_EQ(gridCell(), qMakePair(2, 0));
+}
+
 TEST_F(KeysOnFormTest, AltWithTheArrowsMovesBetweenFieldsOnlyWithAltAlone)
 {
     focus(grid);
