@@ -7,6 +7,8 @@
 #include "app/verdict_label.h"
 #include "data/data_source.h"
 #include "data/record_set.h"
+#include "formhelpers/AltRepaintFix.h"
+#include "formhelpers/CKeysOnForm.h"
 #include "formhelpers/PFocusHelper.h"
 #include "online/census_check.h"
 #include "platform/ui/handler_guard.h"
@@ -34,11 +36,25 @@ TfNIFMain::TfNIFMain(QWidget* parent) : QWidget(parent), ilImagenes(imageList())
     buildPages();
     connectHandlers();
     openReferenceTables();
+    createFormHelpers();
+}
+
+// Enter as Tab, the focus glow and the accelerator repaint, with the window's settings.
+void TfNIFMain::createFormHelpers()
+{
     PFocusHelper1 = new TPFocusHelper(this);
     PFocusHelper1->setObjectName(QStringLiteral("PFocusHelper1"));
     PFocusHelper1->setColor(rgbColorValue(0, 255, 0));
     PFocusHelper1->setIncludeControls(icEdit | icListBox | icComboBox | icDateTimePicker |
                                       icButton | icDBLookupComboBox | icRadioGroup);
+    KeysOnForm1 = new TKeysOnForm(this);
+    KeysOnForm1->setObjectName(QStringLiteral("KeysOnForm1"));
+    KeysOnForm1->setEnterAsTab(true);
+    KeysOnForm1->setEnterAsTabInDBGrid(true);
+    KeysOnForm1->setPriorControlOnALTLeft(true);
+    KeysOnForm1->setNextControlOnALTRight(true);
+    AltRepaintFix1 = new TAltRepaintFix(this);
+    AltRepaintFix1->setObjectName(QStringLiteral("AltRepaintFix1"));
 }
 
 // The record sets go after the views that show them, which the widget tree destroys first.

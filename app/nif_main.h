@@ -24,6 +24,8 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class TPFocusHelper;
+class TAltRepaintFix;
+class TKeysOnForm;
 
 class TfNIFMain : public QWidget {
     Q_OBJECT
@@ -69,6 +71,7 @@ private:
     QWidget* buildBankAccountBox();
     void createReferenceTables();
     void openReferenceTables();
+    void createFormHelpers();
     TClientDataSetGrid* buildMemberStatesGrid();
     TClientDataSetGrid* buildEntityLettersGrid();
     void connectHandlers();
@@ -128,4 +131,6 @@ private:
     QLabel* lIBAN = nullptr;
 
     TPFocusHelper* PFocusHelper1 = nullptr;
+    TKeysOnForm* KeysOnForm1 = nullptr;
+    TAltRepaintFix* AltRepaintFix1 = nullptr;
 };
