@@ -6,6 +6,8 @@
 #include "main_window_fixture.h"
 #include "online/census_check.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QPushButton>
 
 class CensusWindowTest : public MainWindowTest {
@@ -104,6 +106,30 @@ TEST_F(CensusWindowTest, FailuresShowTheirMessageAndMoveTheFocus)
     EXPECT_EQ(ui.boxes.back().text,
               "¡No se han encontrado los certificados de la empresa ni de asesor!");
     EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(CensusWindowTest, NoBoxOfTheCensusAreaAppearsUnderTheHourglass)
+{
+    check("", "Empresa");
+    check("B12345674", "");
+    server.setReply(CannedReply(500, censusFault("env:Server", "Error interno")));
+    check("B12345674", "Empresa");
+    folder.remove("asesor.ca.pem");
+    window->useCertificateFolder(folder.path());
+    check("B12345674", "Empresa");
+
+    QStringList shown;
+    for (const RecordingUiEffects::Box& box : ui.boxes) {
+        shown << box.kind + ": " + box.text;
+        EXPECT_FALSE(box.underWaitCursor) << box.text.toStdString();
+    }
+    EXPECT_EQ(shown, QStringList({"message: ¡Determina el NIF que comprobar!",
+                                  "message: ¡Determina el Nombre que comprobar!",
+                                  "input: Password de certificado",
+                                  "message: Error: HTTP/1.1 500 Internal Server Error",
+                                  "message: ¡No se han encontrado los certificados de la empresa "
+                                  "ni de asesor!"}));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(CensusWindowTest, CensoAeatOpensTheCensusPageOrSaysWhyNot)

@@ -1,4 +1,5 @@
 #include "census_test_fixture.h"
+#include "local_test_server.h"
 #include "online/census_text.h"
 #include "online/http_client.h"
 
@@ -187,4 +188,17 @@ TEST_F(CensusCheckTest, FollowsARedirectWithThePostAndStopsAfterFifteen)
     EXPECT_EQ(received.back().method, "POST");
     EXPECT_EQ(received.back().body, received.front().body);
 }
+TEST_F(CensusCheckTest, RefusesARedirectToPlainHttp)
+{
+    LocalTestServer plain([](const httplib::Request&, httplib::Response& response) {
+        response.set_content(censusReply({{"B12345674", "EMPRESA", "IDENTIFICADO"}}), "text/xml");
+    });
+    server->setReply({307, "", "text/html", "", plain.url(census_path.toStdString())});
+    const CensusOutcome outcome = census.check("B12345674", "EMPRESA");
+    EXPECT_TRUE(outcome.message.startsWith("Error: ")) << outcome.message.toStdString();
+    EXPECT_FALSE(outcome.showStrip);
+    EXPECT_EQ(server->requests().size(), 1u);
+    EXPECT_TRUE(plain.requests().empty()) << "the NIF and name went out unencrypted";
+}
+
 } // namespace

@@ -29,7 +29,8 @@ public:
                        folder.path()};
 
     void SetUp() override;
-    void pointAt(const CensusTestServer& target);
+    void pointAt(const CensusTestServer& target) { pointAt(census, target); }
+    static void pointAt(CensusCheck& check, const CensusTestServer& target);
     void writeFolder(const QByteArray& keyPem) const;
     CensusOutcome checkWithReply(const CannedReply& reply);
 };

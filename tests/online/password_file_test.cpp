@@ -54,6 +54,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PasswordFile, AByteOrderMarkIsNotSkipped)
 {
-    EXPECT_NE(DecryptPassword(QChar(0xFEFF) + known_file_text), known_pass_phrase);
+    // The mark, not a Base64 character, is read as the text's first one and counts for nothing:
+    // every group of four then starts one character early.
+    const QString marked = QChar(0xFEFF) + known_file_text;
+    EXPECT_EQ(DecryptPassword(marked), DecryptPassword(u'A' + known_file_text));
+    EXPECT_NE(DecryptPassword(marked), known_pass_phrase);
+    EXPECT_EQ(DecryptPassword(QChar(0xFEFF) + padded_file_text).size(), 8)
+        << "13 characters make three whole groups, the last ending in one '='";
 }
 } // namespace
