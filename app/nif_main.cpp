@@ -35,11 +35,7 @@ TfNIFMain::TfNIFMain(QWidget* parent) : QWidget(parent), ilImagenes(imageList())
     openReferenceTables();
 }
 
-// The record sets go after the views that show them, which the widget tree destroys first.
-TfNIFMain::~TfNIFMain()
-{
-    delete pcConsulta;
-}
+TfNIFMain::~TfNIFMain() = default;
 
 void TfNIFMain::connectHandlers()
 {
