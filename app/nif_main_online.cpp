@@ -40,7 +40,7 @@ void TfNIFMain::showVatCheckReport(const VatCheckReport& report)
 
 void TfNIFMain::Image1Click()
 {
-    openWithDesktop(viesWebPageAddress, kShowFailureLead);
+    openWithDesktop(kViesWebPageAddress, kShowFailureLead);
 }
 
 std::unique_ptr<CensusCheck> TfNIFMain::makeCensusCheck(const QString& certificateFolder) const
@@ -95,5 +95,5 @@ void TfNIFMain::showCensusOutcome(const CensusOutcome& outcome)
 
 void TfNIFMain::btATClick()
 {
-    openWithDesktop(censusWebPageAddress, kShowFailureLead);
+    openWithDesktop(kCensusWebPageAddress, kShowFailureLead);
 }

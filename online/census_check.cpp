@@ -45,7 +45,7 @@ QString replyText(const HttpReply& reply)
 
 CensusCheck::CensusCheck(PassPhrasePrompt askPassPhrase, QString certificateFolder)
     : askPassPhrase_(std::move(askPassPhrase)), certificate_(std::move(certificateFolder)),
-      serviceAddress_(censusServiceAddress), connectTimeout_(HttpClient::defaultTimeout),
+      serviceAddress_(kCensusServiceAddress), connectTimeout_(HttpClient::kDefaultTimeout),
       runExchange_([](const std::function<void()>& exchange) { exchange(); })
 {
 }
@@ -53,11 +53,11 @@ CensusCheck::CensusCheck(PassPhrasePrompt askPassPhrase, QString certificateFold
 CensusOutcome CensusCheck::check(const QString& nif, const QString& name)
 {
     if (nif.isEmpty())
-        return messageOutcome(censusMissingNifMessage, CensusFocus::Nif);
+        return messageOutcome(kCensusMissingNifMessage, CensusFocus::Nif);
     if (name.isEmpty())
-        return messageOutcome(censusMissingNameMessage, CensusFocus::Name);
+        return messageOutcome(kCensusMissingNameMessage, CensusFocus::Name);
     if (!certificate_.FindCertificateFiles())
-        return messageOutcome(censusMissingCertificatesMessage);
+        return messageOutcome(kCensusMissingCertificatesMessage);
     try {
         // The pass phrase is asked for before the transfer starts: a user who takes a while to
         // type it must not use up the connection's time-out.
@@ -73,7 +73,7 @@ QString CensusCheck::post(const QByteArray& request, const ClientCredentials& cr
     // A client of its own for each check: nothing of one connection (TLS session, trust store)
     // carries over to the next.
     HttpClient client;
-    client.setTimeouts(connectTimeout_, HttpClient::defaultTimeout, HttpClient::defaultTimeout);
+    client.setTimeouts(connectTimeout_, HttpClient::kDefaultTimeout, HttpClient::kDefaultTimeout);
     client.setMaxRedirects(kMaxRedirects);
     // The NIF and the holder's name never travel unencrypted, not even after a redirect.
     client.setHttpsRedirectsOnly(true);

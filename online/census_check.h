@@ -6,10 +6,10 @@
 
 #include <chrono>
 
-inline const QString censusMissingNifMessage = QStringLiteral("¡Determina el NIF que comprobar!");
-inline const QString censusMissingNameMessage =
+inline const QString kCensusMissingNifMessage = QStringLiteral("¡Determina el NIF que comprobar!");
+inline const QString kCensusMissingNameMessage =
     QStringLiteral("¡Determina el Nombre que comprobar!");
-inline const QString censusMissingCertificatesMessage =
+inline const QString kCensusMissingCertificatesMessage =
     QStringLiteral("¡No se han encontrado los certificados de la empresa ni de asesor!");
 
 class ClientCredentials;

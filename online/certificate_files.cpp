@@ -77,7 +77,7 @@ QString ClientCertificate::IdSSLIOHSOSSLGetPassword(const PassPhrasePrompt& ask)
         return certificatePassword_;
     if (!passwordFilePath_.isEmpty() && QFileInfo(passwordFilePath_).isFile())
         return DecryptPassword(ReadUtf8TextFile(passwordFilePath_));
-    const QString answer = ask(passPhraseCaption, passPhrasePrompt).value_or(QString());
+    const QString answer = ask(kPassPhraseCaption, kPassPhrasePrompt).value_or(QString());
     if (!answer.isEmpty())
         certificatePassword_ = answer;
     return answer;

@@ -21,8 +21,8 @@ QString ReadUtf8TextFile(const QString& path);
 using PassPhrasePrompt =
     std::function<std::optional<QString>(const QString& caption, const QString& prompt)>;
 
-inline const QString passPhraseCaption = QStringLiteral("Password");
-inline const QString passPhrasePrompt = QStringLiteral("Password de certificado");
+inline const QString kPassPhraseCaption = QStringLiteral("Password");
+inline const QString kPassPhrasePrompt = QStringLiteral("Password de certificado");
 
 class ClientCertificate {
 public:

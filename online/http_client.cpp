@@ -52,14 +52,14 @@ QString HttpReply::mediaType() const
 
 struct HttpClient::State {
     CurlHandle handle;
-    Milliseconds connectTimeout = defaultTimeout;
-    Milliseconds sendTimeout = defaultTimeout;
-    Milliseconds receiveTimeout = defaultTimeout;
-    int maxRedirects = defaultMaxRedirects;
+    Milliseconds connectTimeout = kDefaultTimeout;
+    Milliseconds sendTimeout = kDefaultTimeout;
+    Milliseconds receiveTimeout = kDefaultTimeout;
+    int maxRedirects = kDefaultMaxRedirects;
     bool httpsRedirectsOnly = false;
     bool ipv4Only = false;
     QByteArray acceptEncoding;
-    qsizetype maxReplyBytes = defaultMaxReplyBytes;
+    qsizetype maxReplyBytes = kDefaultMaxReplyBytes;
     TlsContextSetup tlsContextSetup;
     QByteArray caFile;
     QStringList resolveOverrides;

@@ -47,9 +47,9 @@ public:
     // throws ends the request and reaches the caller of post() unchanged.
     using TlsContextSetup = std::function<void(SSL_CTX*)>;
 
-    static constexpr Milliseconds defaultTimeout{60000};
-    static constexpr int defaultMaxRedirects = 5;
-    static constexpr qsizetype defaultMaxReplyBytes = 4 * 1024 * 1024;
+    static constexpr Milliseconds kDefaultTimeout{60000};
+    static constexpr int kDefaultMaxRedirects = 5;
+    static constexpr qsizetype kDefaultMaxReplyBytes = 4 * 1024 * 1024;
 
     HttpClient();
     ~HttpClient();

@@ -14,7 +14,7 @@ class CensusWindowTest : public MainWindowTest {
 protected:
     TestAuthority authority{"Moravel Test CA"};
     IssuedCertificate client = authority.issueClient("ASESORIA EJEMPLO SL");
-    CensusTestServer server{authority.issueServer(census_host), authority};
+    CensusTestServer server{authority.issueServer(kCensusHost), authority};
     TestCertificateFolder folder;
 
     void SetUp() override
@@ -25,9 +25,9 @@ protected:
         folder.write("asesor.ca.pem", authority.certificatePem());
         window->useCertificateFolder(folder.path());
         const QString port = QString::number(server.port());
-        window->censusCheck().setServiceAddress("https://" + census_host + ":" + port +
-                                                census_path);
-        window->censusCheck().setResolveOverride(census_host + ":" + port + ":127.0.0.1");
+        window->censusCheck().setServiceAddress("https://" + kCensusHost + ":" + port +
+                                                kCensusPath);
+        window->censusCheck().setResolveOverride(kCensusHost + ":" + port + ":127.0.0.1");
         ui.textAnswers << "clave secreta";
     }
 

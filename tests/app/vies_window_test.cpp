@@ -32,7 +32,7 @@ protected:
             transport->httpClient().setResolveOverrides(
                 {QStringLiteral("ec.europa.eu:%1:127.0.0.1").arg(port)});
             const QString address = QStringLiteral("http://ec.europa.eu:%1").arg(port) +
-                                    QString::fromStdString(vies_path);
+                                    QString::fromStdString(kViesPath);
             return NewCheckVatProxy(false, address, std::move(transport));
         });
     }

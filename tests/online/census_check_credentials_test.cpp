@@ -54,7 +54,7 @@ QString errorAgainst(CensusCheckTest& test, const IssuedCertificate& serverCerti
 TEST_F(CensusCheckTest, RefusesAServerFromAnotherAuthorityOrForAnotherHost)
 {
     const TestAuthority stranger("Intruso CA");
-    const QString untrusted = errorAgainst(*this, stranger.issueServer(census_host), authority);
+    const QString untrusted = errorAgainst(*this, stranger.issueServer(kCensusHost), authority);
     EXPECT_TRUE(untrusted.startsWith("Error: ")) << untrusted.toStdString();
     EXPECT_TRUE(untrusted.contains("unable to get local issuer certificate"));
     const QString otherHost =
@@ -66,7 +66,7 @@ TEST_F(CensusCheckTest, RefusesAServerFromAnotherAuthorityOrForAnotherHost)
 TEST_F(CensusCheckTest, ReportsAServerThatRefusesTheClientCertificate)
 {
     const TestAuthority other("Otra CA");
-    const QString refused = errorAgainst(*this, authority.issueServer(census_host), other);
+    const QString refused = errorAgainst(*this, authority.issueServer(kCensusHost), other);
     EXPECT_TRUE(refused.startsWith("Error: ")) << refused.toStdString();
     EXPECT_TRUE(refused.contains("unknown ca"));
 }

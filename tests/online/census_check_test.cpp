@@ -22,7 +22,7 @@ TEST_F(CensusCheckTest, PostsTheRequestWithTheServicesHeadersOverTls12)
     const QByteArray expectedBody = BuildCensusRequest("B1<&", QStringLiteral("Peña & <Cía> "));
     EXPECT_EQ(request.tlsVersion, "TLSv1.2");
     EXPECT_EQ(request.method, "POST");
-    EXPECT_EQ(request.path, census_path.toStdString());
+    EXPECT_EQ(request.path, kCensusPath.toStdString());
     EXPECT_EQ(request.body, expectedBody.toStdString());
     auto header = [&request](const char* name) { return headerValue(request, name); };
     EXPECT_EQ(header("Content-Type"), "text/xml; charset=utf-8");
@@ -153,7 +153,7 @@ TEST_F(CensusCheckTest, DecodesGzipAndDeflateReplies)
 
 TEST_F(CensusCheckTest, RefusesACompressedReplyThatGrowsPastItsBound)
 {
-    const std::string huge(2 * HttpClient::defaultMaxReplyBytes, ' ');
+    const std::string huge(2 * HttpClient::kDefaultMaxReplyBytes, ' ');
     const CensusOutcome outcome =
         checkWithReply({200, compressed(huge, true), "application/xml", "gzip"});
     EXPECT_TRUE(outcome.message.startsWith("Error: The reply is larger than"))
@@ -173,7 +173,7 @@ TEST_F(CensusCheckTest, DecodesTheReplyByItsDeclaredCharset)
 
 TEST_F(CensusCheckTest, FollowsARedirectWithThePostAndStopsAfterFifteen)
 {
-    server->setReply({307, "", "text/html", "", census_path.toStdString()});
+    server->setReply({307, "", "text/html", "", kCensusPath.toStdString()});
     const CensusOutcome loop = census.check("B12345674", "EMPRESA");
     EXPECT_EQ(loop.message, "Error: Maximum number of redirections (15) exceeded");
     EXPECT_EQ(server->requests().size(), 16u);
@@ -193,7 +193,7 @@ TEST_F(CensusCheckTest, RefusesARedirectToPlainHttp)
     LocalTestServer plain([](const httplib::Request&, httplib::Response& response) {
         response.set_content(censusReply({{"B12345674", "EMPRESA", "IDENTIFICADO"}}), "text/xml");
     });
-    server->setReply({307, "", "text/html", "", plain.url(census_path.toStdString())});
+    server->setReply({307, "", "text/html", "", plain.url(kCensusPath.toStdString())});
     const CensusOutcome outcome = census.check("B12345674", "EMPRESA");
     EXPECT_TRUE(outcome.message.startsWith("Error: ")) << outcome.message.toStdString();
     EXPECT_FALSE(outcome.showStrip);

@@ -9,8 +9,8 @@ void CensusCheckTest::SetUp()
 void CensusCheckTest::pointAt(CensusCheck& check, const CensusTestServer& target)
 {
     const QString port = QString::number(target.port());
-    check.setServiceAddress("https://" + census_host + ":" + port + census_path);
-    check.setResolveOverride(census_host + ":" + port + ":127.0.0.1");
+    check.setServiceAddress("https://" + kCensusHost + ":" + port + kCensusPath);
+    check.setResolveOverride(kCensusHost + ":" + port + ":127.0.0.1");
 }
 
 void CensusCheckTest::writeFolder(const QByteArray& keyPem) const

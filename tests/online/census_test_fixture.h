@@ -16,7 +16,7 @@ public:
     TestAuthority authority{"Moravel Test CA"};
     IssuedCertificate client = authority.issueClient("EMPRESA EJEMPLO SL");
     std::unique_ptr<CensusTestServer> server =
-        std::make_unique<CensusTestServer>(authority.issueServer(census_host), authority);
+        std::make_unique<CensusTestServer>(authority.issueServer(kCensusHost), authority);
     TestCertificateFolder folder;
     // What the user types into the pass-phrase box, one entry for each time it appears.
     std::vector<std::optional<QString>> typedAnswers;
