@@ -9,6 +9,9 @@ using namespace std::chrono_literals;
 namespace {
 const std::string kIdentified = censusReply({{"B12345674", "EMPRESA EJEMPLO SL", "IDENTIFICADO"}});
 const QString kPassPhrase = QStringLiteral("Contraseña1");
+// Long enough for a local handshake under a sanitizer on a busy machine; the slow user in the
+// test below takes longer still to type.
+constexpr std::chrono::milliseconds kConnectTimeout = 1500ms;
 
 TEST_F(CensusCheckTest, ChecksTheInputBeforeAnythingElse)
 {
@@ -116,15 +119,14 @@ TEST_F(CensusCheckTest, APassPhraseTypedAfterTheConnectTimeOutStillGoesThrough)
     server->setReply({200, kIdentified});
     CensusCheck slowUser(
         [](const QString&, const QString&) {
-            // The user takes longer to type than a connection may take to open.
-            std::this_thread::sleep_for(600ms);
+            std::this_thread::sleep_for(kConnectTimeout + 500ms);
             return std::optional<QString>(kPassPhrase);
         },
         folder.path());
     pointAt(slowUser, *server);
-    slowUser.setConnectTimeout(200ms);
+    slowUser.setConnectTimeout(kConnectTimeout);
     const CensusOutcome outcome = slowUser.check("B12345674", "EMPRESA");
-    EXPECT_EQ(outcome.message, QString());
+    EXPECT_EQ(outcome.message.toStdString(), "");
     EXPECT_EQ(outcome.stripCaption, "IDENTIFICADO");
 }
 
