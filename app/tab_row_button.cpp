@@ -21,7 +21,8 @@ void placeRightOf(QWidget* button, const QTabBar* bar)
 // Follows the bar; owned by the button, so it goes when the button goes.
 class TabRowFollower : public QObject {
 public:
-    TabRowFollower(QWidget* button, QTabBar* bar) : QObject(button), button_(button), bar_(bar)
+    TabRowFollower(QWidget* button, QTabBar* bar)
+        : QObject(button), button_(button), bar_(bar), barAlive_(bar)
     {
         bar->installEventFilter(this);
     }
@@ -29,7 +30,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != bar_)
+        if (watched != barAlive_)
             return false;
         switch (event->type()) {
         case QEvent::Resize:
@@ -42,7 +43,7 @@ protected:
         case QEvent::LayoutRequest:
             // The bar measures its tabs anew only once it has handled the event itself.
             QTimer::singleShot(0, this, [this] {
-                if (bar_)
+                if (barAlive_)
                     placeRightOf(button_, bar_);
             });
             break;
@@ -54,7 +55,10 @@ protected:
 
 private:
     QWidget* button_;
-    QPointer<QTabBar> bar_;
+    QTabBar* bar_;
+    // Watched as a plain object: the bar still sends events while it is being destroyed, when
+    // it is no longer a QTabBar.
+    QPointer<QObject> barAlive_;
 };
 
 } // namespace
