@@ -57,11 +57,7 @@ void TfNIFMain::createFormHelpers()
     AltRepaintFix1->setObjectName(QStringLiteral("AltRepaintFix1"));
 }
 
-// The record sets go after the views that show them, which the widget tree destroys first.
-TfNIFMain::~TfNIFMain()
-{
-    delete pcConsulta;
-}
+TfNIFMain::~TfNIFMain() = default;
 
 void TfNIFMain::connectHandlers()
 {

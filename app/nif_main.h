@@ -91,7 +91,9 @@ private:
     DataSource* dsDatos = nullptr;
     DataSource* dsLetraNIFPerJur = nullptr;
 
-    QTabWidget* pcConsulta = nullptr;
+    // Declared after the record sets, so that the pages, and the grids on them, go before the
+    // record sets that the grids show.
+    std::unique_ptr<QTabWidget> pcConsulta;
     QPushButton* btClose = nullptr;
     QTabWidget* pcVerificar = nullptr;
 

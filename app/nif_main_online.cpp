@@ -1,5 +1,5 @@
-// The window's side of the two online checks: run them, blocking, under the hourglass, and show
-// what they answer.
+// The window's side of the two online checks: run them, blocking, with the hourglass over the
+// network exchange, and show what they answer.
 #include "app/desktop_open.h"
 #include "app/gradient_header.h"
 #include "app/nif_main.h"
@@ -40,7 +40,7 @@ void TfNIFMain::showVatCheckReport(const VatCheckReport& report)
 
 void TfNIFMain::Image1Click()
 {
-    openWithDesktop(viesWebPageAddress, kShowFailureLead);
+    openWithDesktop(kViesWebPageAddress, kShowFailureLead);
 }
 
 std::unique_ptr<CensusCheck> TfNIFMain::makeCensusCheck(const QString& certificateFolder) const
@@ -49,7 +49,14 @@ std::unique_ptr<CensusCheck> TfNIFMain::makeCensusCheck(const QString& certifica
     auto ask = [](const QString& caption, const QString& prompt) {
         return uiEffects().askText(caption, prompt, QString(), true);
     };
-    return std::make_unique<CensusCheck>(ask, certificateFolder);
+    auto check = std::make_unique<CensusCheck>(ask, certificateFolder);
+    // The hourglass covers the exchange alone: the check's input boxes and the messages come
+    // before and after it under the ordinary cursor.
+    check->setExchangeRunner([](const std::function<void()>& exchange) {
+        WaitCursor hourglass;
+        exchange();
+    });
+    return check;
 }
 
 void TfNIFMain::useCertificateFolder(const QString& folder)
@@ -61,7 +68,6 @@ void TfNIFMain::btComprobarNIFCensoClick()
 {
     eNombreRespuesta->clear();
     ghRespuesta->hide();
-    WaitCursor hourglass;
     showCensusOutcome(IdHTTPWS->check(eNIFC->text(), eNombre->text()));
 }
 
@@ -89,5 +95,5 @@ void TfNIFMain::showCensusOutcome(const CensusOutcome& outcome)
 
 void TfNIFMain::btATClick()
 {
-    openWithDesktop(censusWebPageAddress, kShowFailureLead);
+    openWithDesktop(kCensusWebPageAddress, kShowFailureLead);
 }

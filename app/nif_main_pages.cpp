@@ -7,6 +7,7 @@
 #include "app/image_button.h"
 #include "app/named_widget.h"
 #include "app/nif_main.h"
+#include "app/tab_row_button.h"
 #include "app/widget_style.h"
 
 #include <QGroupBox>
@@ -15,7 +16,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -38,8 +38,8 @@ void makeFlatTabs(QTabWidget* tabs)
 void TfNIFMain::buildPages()
 {
     setFont(tahoma(11));
-    pcConsulta = makeNamed<QTabWidget>("pcConsulta");
-    makeFlatTabs(pcConsulta);
+    pcConsulta.reset(makeNamed<QTabWidget>("pcConsulta"));
+    makeFlatTabs(pcConsulta.get());
     pcConsulta->setIconSize(QSize(22, 22));
     // The page open at start goes in first, so that it is current from the start and no other
     // page is laid out for a moment before it.
@@ -50,15 +50,16 @@ void TfNIFMain::buildPages()
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(pcConsulta);
+    layout->addWidget(pcConsulta.get());
 
     // The leave button sits on the tab row, right of the tabs, but belongs to the window.
     btClose = makeNamed<QPushButton>("btClose", ilImagenes[0], QStringLiteral("&Salir"), this);
     btClose->setFlat(true);
     btClose->setIconSize(QSize(22, 22));
-    btClose->setGeometry(323, 0, 107, 28);
+    btClose->setGeometry(0, 0, 107, 28);
     btClose->raise();
-    setTabOrder(pcConsulta, btClose);
+    keepRightOfTabs(btClose, pcConsulta.get());
+    setTabOrder(pcConsulta.get(), btClose);
 }
 
 QWidget* TfNIFMain::buildAboutPage()
@@ -141,6 +142,8 @@ QWidget* TfNIFMain::buildVerifyPage()
     lResultado->setAlignment(Qt::AlignCenter);
     lResultado->setWordWrap(true);
     mResultado = makeNamed<QPlainTextEdit>("mResultado");
+    // Tab moves on to the census area rather than being typed into the result.
+    mResultado->setTabChangesFocus(true);
     mResultado->setFont(courierNew(12));
     setBaseColor(mResultado, colors::kCream);
     setTextColor(mResultado, Qt::black);

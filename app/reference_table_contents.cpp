@@ -7,12 +7,12 @@
 
 namespace {
 // Every member-state field is stored with this attribute as well; nothing reads it.
-constexpr quint16 memberStateFieldMark = 0x0010;
+constexpr quint16 kMemberStateFieldMark = 0x0010;
 // The provider-flags property is stored with its type's high bit set, which changes nothing in
 // how its value is laid out.
-constexpr quint16 providerFlagsType = 0x8000 | PacketType::SignedInteger;
+constexpr quint16 kProviderFlagsType = 0x8000 | PacketType::SignedInteger;
 // Both packets carry the packet attributes 3.
-constexpr quint32 referencePacketAttributes = 3;
+constexpr quint32 kReferencePacketAttributes = 3;
 
 PacketProperty fixedCharSubType()
 {
@@ -27,7 +27,7 @@ PacketProperty width(qint64 characters)
 
 PacketProperty providerFlags()
 {
-    return {QStringLiteral("PROVFLAGS"), 4, providerFlagsType, qint64(0)};
+    return {QStringLiteral("PROVFLAGS"), 4, kProviderFlagsType, qint64(0)};
 }
 
 PacketProperty oneNumberList(const QString& name, qint64 number)
@@ -76,12 +76,12 @@ TablePacket memberStatePacketContents()
 {
     using namespace PacketFieldAttribute;
     TablePacket packet;
-    packet.attributes = referencePacketAttributes;
+    packet.attributes = kReferencePacketAttributes;
     packet.fields = {
-        codeField(QStringLiteral("ID_PAIS_UE"), Required | memberStateFieldMark, 2),
-        codeField(QStringLiteral("ID_PAIS_CODE2"), Required | memberStateFieldMark, 2),
-        stringField(QStringLiteral("AYUDA_CIF"), memberStateFieldMark, {width(50)}),
-        stringField(QStringLiteral("NOMBRE_PAIS_ES"), ReadOnly | memberStateFieldMark,
+        codeField(QStringLiteral("ID_PAIS_UE"), Required | kMemberStateFieldMark, 2),
+        codeField(QStringLiteral("ID_PAIS_CODE2"), Required | kMemberStateFieldMark, 2),
+        stringField(QStringLiteral("AYUDA_CIF"), kMemberStateFieldMark, {width(50)}),
+        stringField(QStringLiteral("NOMBRE_PAIS_ES"), ReadOnly | kMemberStateFieldMark,
                     {width(50), providerFlags()}),
     };
     packet.properties = {oneNumberList(QStringLiteral("MD_SEMANTICS"), 3), localeId(2)};
@@ -122,7 +122,7 @@ TablePacket legalEntityLetterPacketContents()
 {
     using namespace PacketFieldAttribute;
     TablePacket packet;
-    packet.attributes = referencePacketAttributes;
+    packet.attributes = kReferencePacketAttributes;
     packet.fields = {
         codeField(QStringLiteral("ID_LETRA_ENT_JUR"), Required, 1),
         stringField(QStringLiteral("TIPO_ENTIDAD_JURIDICA"), Required, {width(100)}),

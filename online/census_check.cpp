@@ -8,9 +8,9 @@
 #include <QStringDecoder>
 
 namespace {
-constexpr int max_redirects = 15;
+constexpr int kMaxRedirects = 15;
 
-const QByteArray user_agent =
+const QByteArray kUserAgent =
     "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) "
     "Chrome/110.0.0.0 Safari/537.36 Edg/110.0.1587.57";
 
@@ -45,35 +45,41 @@ QString replyText(const HttpReply& reply)
 
 CensusCheck::CensusCheck(PassPhrasePrompt askPassPhrase, QString certificateFolder)
     : askPassPhrase_(std::move(askPassPhrase)), certificate_(std::move(certificateFolder)),
-      serviceAddress_(censusServiceAddress)
+      serviceAddress_(kCensusServiceAddress), connectTimeout_(HttpClient::kDefaultTimeout),
+      runExchange_([](const std::function<void()>& exchange) { exchange(); })
 {
 }
 
 CensusOutcome CensusCheck::check(const QString& nif, const QString& name)
 {
     if (nif.isEmpty())
-        return messageOutcome(censusMissingNifMessage, CensusFocus::Nif);
+        return messageOutcome(kCensusMissingNifMessage, CensusFocus::Nif);
     if (name.isEmpty())
-        return messageOutcome(censusMissingNameMessage, CensusFocus::Name);
+        return messageOutcome(kCensusMissingNameMessage, CensusFocus::Name);
     if (!certificate_.FindCertificateFiles())
-        return messageOutcome(censusMissingCertificatesMessage);
+        return messageOutcome(kCensusMissingCertificatesMessage);
     try {
-        return InterpretCensusReply(post(BuildCensusRequest(nif, name)));
+        // The pass phrase is asked for before the transfer starts: a user who takes a while to
+        // type it must not use up the connection's time-out.
+        const ClientCredentials credentials = LoadClientCredentials(certificate_, askPassPhrase_);
+        return InterpretCensusReply(post(BuildCensusRequest(nif, name), credentials));
     } catch (const std::exception& error) {
         return messageOutcome(QStringLiteral("Error: ") + QString::fromUtf8(error.what()));
     }
 }
 
-QString CensusCheck::post(const QByteArray& request)
+QString CensusCheck::post(const QByteArray& request, const ClientCredentials& credentials)
 {
     // A client of its own for each check: nothing of one connection (TLS session, trust store)
     // carries over to the next.
     HttpClient client;
-    client.setMaxRedirects(max_redirects);
+    client.setTimeouts(connectTimeout_, HttpClient::kDefaultTimeout, HttpClient::kDefaultTimeout);
+    client.setMaxRedirects(kMaxRedirects);
+    // The NIF and the holder's name never travel unencrypted, not even after a redirect.
+    client.setHttpsRedirectsOnly(true);
     client.setIpv4Only(true);
     client.setAcceptEncoding("deflate, gzip, identity");
-    client.setTlsContextSetup(
-        [this](SSL_CTX* context) { LoadClientCredentials(context, certificate_, askPassPhrase_); });
+    client.setTlsContextSetup([&credentials](SSL_CTX* context) { credentials.applyTo(context); });
     if (!resolveOverride_.isEmpty())
         client.setResolveOverrides({resolveOverride_});
 
@@ -81,9 +87,10 @@ QString CensusCheck::post(const QByteArray& request)
         {"Content-Type", "text/xml; charset=utf-8"},
         {"Content-Length", QByteArray::number(request.size())},
         {"Accept", "text/html, */*"},
-        {"User-Agent", user_agent},
+        {"User-Agent", kUserAgent},
     };
-    const HttpReply reply = client.post(serviceAddress_, headers, request);
+    HttpReply reply;
+    runExchange_([&] { reply = client.post(serviceAddress_, headers, request); });
     if (reply.statusCode < 200 || reply.statusCode > 299)
         throw NifError(reply.statusLine);
     return replyText(reply);

@@ -48,7 +48,7 @@ QByteArray BuildCensusRequest(const QString& nif, const QString& name)
 {
     const QString request =
         QStringLiteral("<soapenv:Envelope xmlns:soapenv=\"%1\" xmlns:vnif=\"%2\">")
-            .arg(soap11EnvelopeNamespace, censusRequestNamespace) +
+            .arg(kSoap11EnvelopeNamespace, kCensusRequestNamespace) +
         QStringLiteral("<soapenv:Header/><soapenv:Body><vnif:VNifV2Ent><vnif:Contribuyente>"
                        "<vnif:Nif>") +
         nif + QStringLiteral("</vnif:Nif><vnif:Nombre>") + EscapeXmlText(name) +

@@ -49,22 +49,22 @@ bool ClientCertificate::FindCertificateFiles()
     const std::optional<QString> key = FindFirstMatch(folder_, QStringLiteral("*.key.pem"));
     if (!key)
         return false;
+    // Only a search that found all three files is remembered, so a folder found incomplete is
+    // searched again at the next check rather than failing until the program restarts.
     if (*key == keyFile_)
         return true;
-    // A different key may have a different pass phrase.
-    certificatePassword_.clear();
-    keyFile_ = *key;
-
     const std::optional<QString> certificate = FindFirstMatch(folder_, QStringLiteral("*.crt.pem"));
     if (!certificate)
         return false;
-    certificateFile_ = *certificate;
-
     const std::optional<QString> root = FindFirstMatch(folder_, QStringLiteral("*.ca.pem"));
     if (!root)
         return false;
-    rootCertificateFile_ = *root;
 
+    // A different key may have a different pass phrase.
+    certificatePassword_.clear();
+    keyFile_ = *key;
+    certificateFile_ = *certificate;
+    rootCertificateFile_ = *root;
     if (const std::optional<QString> password =
             FindFirstMatch(folder_, QStringLiteral("*.key.pass")))
         passwordFilePath_ = *password;
@@ -77,7 +77,7 @@ QString ClientCertificate::IdSSLIOHSOSSLGetPassword(const PassPhrasePrompt& ask)
         return certificatePassword_;
     if (!passwordFilePath_.isEmpty() && QFileInfo(passwordFilePath_).isFile())
         return DecryptPassword(ReadUtf8TextFile(passwordFilePath_));
-    const QString answer = ask(passPhraseCaption, passPhrasePrompt).value_or(QString());
+    const QString answer = ask(kPassPhraseCaption, kPassPhrasePrompt).value_or(QString());
     if (!answer.isEmpty())
         certificatePassword_ = answer;
     return answer;

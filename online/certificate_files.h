@@ -21,15 +21,16 @@ QString ReadUtf8TextFile(const QString& path);
 using PassPhrasePrompt =
     std::function<std::optional<QString>(const QString& caption, const QString& prompt)>;
 
-inline const QString passPhraseCaption = QStringLiteral("Password");
-inline const QString passPhrasePrompt = QStringLiteral("Password de certificado");
+inline const QString kPassPhraseCaption = QStringLiteral("Password");
+inline const QString kPassPhrasePrompt = QStringLiteral("Password de certificado");
 
 class ClientCertificate {
 public:
     explicit ClientCertificate(QString folder = defaultCertificateFolder());
 
     // Looks for the key, certificate, CA and optional password files; true when the three PEM
-    // files were found. While the key file's path stays the same nothing else is looked up again.
+    // files were found. Once they were, nothing else is looked up again while the key file's path
+    // stays the same; a search that missed one of them is made again in full.
     bool FindCertificateFiles();
 
     // The pass phrase for an encrypted key: the one typed earlier, else the password file's

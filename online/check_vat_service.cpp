@@ -7,7 +7,7 @@
 
 namespace {
 
-const QString portTypeName = QStringLiteral("checkVatPortType");
+const QString kPortTypeName = QStringLiteral("checkVatPortType");
 
 class CheckVatProxy final : public checkVatPortType {
 public:
@@ -31,7 +31,7 @@ private:
     template <typename Reply, typename Request>
     std::unique_ptr<Reply> invoke(const Request& parameters)
     {
-        const XmlElement object = transport_->call(portTypeName, soapRequestDocument(parameters));
+        const XmlElement object = transport_->call(kPortTypeName, soapRequestDocument(parameters));
         return std::make_unique<Reply>(readLiteralObject<Reply>(object));
     }
 
@@ -40,10 +40,10 @@ private:
 
 void registerContract(SoapRegistry& registry)
 {
-    const QString& types = checkVatTypesNamespace;
-    registry.registerInterface(portTypeName, checkVatServiceNamespace, QStringLiteral("UTF-8"));
-    registry.registerDefaultSoapAction(portTypeName, QString());
-    registry.registerInvokeOptions(portTypeName, {SoapStyle::Document, SoapUse::Literal});
+    const QString& types = kCheckVatTypesNamespace;
+    registry.registerInterface(kPortTypeName, kCheckVatServiceNamespace, QStringLiteral("UTF-8"));
+    registry.registerDefaultSoapAction(kPortTypeName, QString());
+    registry.registerInvokeOptions(kPortTypeName, {SoapStyle::Document, SoapUse::Literal});
     registry.registerType(QStringLiteral("checkVatResponse"), types,
                           QStringLiteral("checkVatResponse"));
     registry.registerExternalName(QStringLiteral("checkVatResponse"), QStringLiteral("name_"),
@@ -74,8 +74,8 @@ std::unique_ptr<checkVatPortType> NewCheckVatProxy(bool useWSDL, const QString& 
                                                    std::unique_ptr<SoapHttpProxy> HTTPRIO)
 {
     const QString address = !addr.isEmpty() ? addr
-                            : useWSDL       ? checkVatWsdlLocation
-                                            : checkVatEndpoint;
+                            : useWSDL       ? kCheckVatWsdlLocation
+                                            : kCheckVatEndpoint;
     std::unique_ptr<SoapHttpProxy> transport =
         HTTPRIO ? std::move(HTTPRIO) : std::make_unique<SoapHttpProxy>();
     if (useWSDL)

@@ -7,13 +7,13 @@
 #include <QString>
 #include <memory>
 
-inline const QString checkVatServiceNamespace =
+inline const QString kCheckVatServiceNamespace =
     QStringLiteral("urn:ec.europa.eu:taxud:vies:services:checkVat");
-inline const QString checkVatTypesNamespace =
+inline const QString kCheckVatTypesNamespace =
     QStringLiteral("urn:ec.europa.eu:taxud:vies:services:checkVat:types");
-inline const QString checkVatEndpoint =
+inline const QString kCheckVatEndpoint =
     QStringLiteral("http://ec.europa.eu/taxation_customs/vies/services/checkVatService");
-inline const QString checkVatWsdlLocation =
+inline const QString kCheckVatWsdlLocation =
     QStringLiteral("http://ec.europa.eu/taxation_customs/vies/checkVatService.wsdl");
 
 // The service's operations. Each returns a new reply owned by the caller, or throws NifError

@@ -7,8 +7,8 @@
 
 namespace {
 
-const std::array<QString, 3> matchCodeMembers = {QStringLiteral("_1"), QStringLiteral("_2"),
-                                                 QStringLiteral("_3")};
+const std::array<QString, 3> kMatchCodeMembers = {QStringLiteral("_1"), QStringLiteral("_2"),
+                                                  QStringLiteral("_3")};
 
 const SoapTypeEntry& matchCodeType()
 {
@@ -19,14 +19,14 @@ const SoapTypeEntry& matchCodeType()
 
 QString SoapText<matchCode>::write(matchCode value)
 {
-    return externalName(matchCodeType(), matchCodeMembers.at(std::size_t(value)));
+    return externalName(matchCodeType(), kMatchCodeMembers.at(std::size_t(value)));
 }
 
 matchCode SoapText<matchCode>::read(const QString& text)
 {
     const SoapTypeEntry& type = matchCodeType();
-    for (std::size_t member = 0; member < matchCodeMembers.size(); ++member)
-        if (externalName(type, matchCodeMembers[member]) == text)
+    for (std::size_t member = 0; member < kMatchCodeMembers.size(); ++member)
+        if (externalName(type, kMatchCodeMembers[member]) == text)
             return matchCode(member);
     throw NifError(QStringLiteral("'%1' is not a valid matchCode value").arg(text));
 }

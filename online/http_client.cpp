@@ -52,13 +52,14 @@ QString HttpReply::mediaType() const
 
 struct HttpClient::State {
     CurlHandle handle;
-    Milliseconds connectTimeout = defaultTimeout;
-    Milliseconds sendTimeout = defaultTimeout;
-    Milliseconds receiveTimeout = defaultTimeout;
-    int maxRedirects = defaultMaxRedirects;
+    Milliseconds connectTimeout = kDefaultTimeout;
+    Milliseconds sendTimeout = kDefaultTimeout;
+    Milliseconds receiveTimeout = kDefaultTimeout;
+    int maxRedirects = kDefaultMaxRedirects;
+    bool httpsRedirectsOnly = false;
     bool ipv4Only = false;
     QByteArray acceptEncoding;
-    qsizetype maxReplyBytes = defaultMaxReplyBytes;
+    qsizetype maxReplyBytes = kDefaultMaxReplyBytes;
     TlsContextSetup tlsContextSetup;
     QByteArray caFile;
     QStringList resolveOverrides;
@@ -195,6 +196,11 @@ void HttpClient::setMaxRedirects(int maxRedirects)
     state_->maxRedirects = maxRedirects;
 }
 
+void HttpClient::setHttpsRedirectsOnly(bool httpsOnly)
+{
+    state_->httpsRedirectsOnly = httpsOnly;
+}
+
 void HttpClient::setIpv4Only(bool ipv4Only)
 {
     state_->ipv4Only = ipv4Only;
@@ -322,7 +328,8 @@ HttpReply HttpClient::send(const QString& url, const HttpHeaders& headers, const
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, long(settings.maxRedirects));
     curl_easy_setopt(curl, CURLOPT_POSTREDIR, long(CURL_REDIR_POST_ALL));
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR,
+                     settings.httpsRedirectsOnly ? "https" : "http,https");
 
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(settings.connectTimeout.count()));
     curl_easy_setopt(curl, CURLOPT_IPRESOLVE,

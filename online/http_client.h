@@ -47,9 +47,9 @@ public:
     // throws ends the request and reaches the caller of post() unchanged.
     using TlsContextSetup = std::function<void(SSL_CTX*)>;
 
-    static constexpr Milliseconds defaultTimeout{60000};
-    static constexpr int defaultMaxRedirects = 5;
-    static constexpr qsizetype defaultMaxReplyBytes = 4 * 1024 * 1024;
+    static constexpr Milliseconds kDefaultTimeout{60000};
+    static constexpr int kDefaultMaxRedirects = 5;
+    static constexpr qsizetype kDefaultMaxReplyBytes = 4 * 1024 * 1024;
 
     HttpClient();
     ~HttpClient();
@@ -62,6 +62,8 @@ public:
     // long. Zero sets no limit of our own: connecting then lasts as long as libcurl allows.
     void setTimeouts(Milliseconds connect, Milliseconds send, Milliseconds receive);
     void setMaxRedirects(int maxRedirects);
+    // Redirects may lead to https: addresses only, never from https: down to http:.
+    void setHttpsRedirectsOnly(bool httpsOnly);
     void setIpv4Only(bool ipv4Only);
     // The Accept-Encoding value offered, such as "deflate, gzip, identity"; replies in those
     // encodings are decoded. Empty (the default) sends no Accept-Encoding.

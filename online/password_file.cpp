@@ -12,15 +12,15 @@
 #include <stdexcept>
 
 namespace {
-constexpr char built_in_pass_phrase[] = "w7Rq!cN4+uZe";
-constexpr int key_size = 32;
-constexpr int block_size = 16;
+constexpr char kBuiltInPassPhrase[] = "w7Rq!cN4+uZe";
+constexpr int kKeySize = 32;
+constexpr int kBlockSize = 16;
 
 // Key and initial vector, wiped when they go out of scope so that no copy of the key stays in
 // memory after a password file has been read or written.
 struct CipherMaterial {
-    std::array<unsigned char, key_size> key{};
-    std::array<unsigned char, block_size> iv{};
+    std::array<unsigned char, kKeySize> key{};
+    std::array<unsigned char, kBlockSize> iv{};
 
     CipherMaterial();
     ~CipherMaterial()
@@ -48,7 +48,7 @@ QByteArray runCipher(const EVP_CIPHER* cipher, bool encrypt, const unsigned char
                      const unsigned char* iv, const QByteArray& input)
 {
     CipherContext context = newCipherContext();
-    QByteArray output(input.size() + block_size, '\0');
+    QByteArray output(input.size() + kBlockSize, '\0');
     auto* out = reinterpret_cast<unsigned char*>(output.data());
     int written = 0;
     int finalWritten = 0;
@@ -67,16 +67,16 @@ QByteArray runCipher(const EVP_CIPHER* cipher, bool encrypt, const unsigned char
 
 CipherMaterial::CipherMaterial()
 {
-    const QByteArray phrase = toWindows1252(QString::fromLatin1(built_in_pass_phrase));
+    const QByteArray phrase = toWindows1252(QString::fromLatin1(kBuiltInPassPhrase));
     std::array<unsigned char, SHA512_DIGEST_LENGTH> digest{};
     SHA512(reinterpret_cast<const unsigned char*>(phrase.constData()),
            static_cast<size_t>(phrase.size()), digest.data());
-    std::copy_n(digest.begin(), key_size, key.begin());
+    std::copy_n(digest.begin(), kKeySize, key.begin());
     OPENSSL_cleanse(digest.data(), digest.size());
 
-    QByteArray zeroBlock(block_size, '\0');
+    QByteArray zeroBlock(kBlockSize, '\0');
     QByteArray encrypted = runCipher(EVP_aes_256_ecb(), true, key.data(), nullptr, zeroBlock);
-    std::copy_n(encrypted.constData(), block_size, iv.begin());
+    std::copy_n(encrypted.constData(), kBlockSize, iv.begin());
     OPENSSL_cleanse(encrypted.data(), static_cast<size_t>(encrypted.size()));
 }
 

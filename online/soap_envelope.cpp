@@ -5,13 +5,13 @@ QByteArray soapEnvelope(const std::function<void(QXmlStreamWriter&)>& writeBody)
     QByteArray document;
     QXmlStreamWriter writer(&document);
     writer.writeStartDocument(QStringLiteral("1.0"));
-    writer.writeNamespace(soap11EnvelopeNamespace, QStringLiteral("SOAP-ENV"));
+    writer.writeNamespace(kSoap11EnvelopeNamespace, QStringLiteral("SOAP-ENV"));
     writer.writeNamespace(QStringLiteral("http://www.w3.org/2001/XMLSchema"),
                           QStringLiteral("xsd"));
     writer.writeNamespace(QStringLiteral("http://www.w3.org/2001/XMLSchema-instance"),
                           QStringLiteral("xsi"));
-    writer.writeStartElement(soap11EnvelopeNamespace, QStringLiteral("Envelope"));
-    writer.writeStartElement(soap11EnvelopeNamespace, QStringLiteral("Body"));
+    writer.writeStartElement(kSoap11EnvelopeNamespace, QStringLiteral("Envelope"));
+    writer.writeStartElement(kSoap11EnvelopeNamespace, QStringLiteral("Body"));
     writeBody(writer);
     writer.writeEndDocument();
     return document;

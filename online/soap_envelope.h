@@ -8,9 +8,9 @@
 #include <QXmlStreamWriter>
 #include <functional>
 
-inline const QString soap11EnvelopeNamespace =
+inline const QString kSoap11EnvelopeNamespace =
     QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/");
-inline const QString soap12EnvelopeNamespace =
+inline const QString kSoap12EnvelopeNamespace =
     QStringLiteral("http://www.w3.org/2003/05/soap-envelope");
 
 // The UTF-8 document whose body writeBody fills.

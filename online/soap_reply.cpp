@@ -36,11 +36,11 @@ const XmlElement& envelopeOf(const XmlTree& tree)
     if (!root)
         throw NifError(QStringLiteral("Invalid SOAP Response"));
     const bool isEnvelope =
-        root->localName == u"Envelope" && (root->namespaceUri == soap11EnvelopeNamespace ||
-                                           root->namespaceUri == soap12EnvelopeNamespace);
+        root->localName == u"Envelope" && (root->namespaceUri == kSoap11EnvelopeNamespace ||
+                                           root->namespaceUri == kSoap12EnvelopeNamespace);
     if (!isEnvelope)
         throw NifError(QStringLiteral("DocumentElement %1:%2 expected, %3:%4 found")
-                           .arg(soap11EnvelopeNamespace, QStringLiteral("Envelope"),
+                           .arg(kSoap11EnvelopeNamespace, QStringLiteral("Envelope"),
                                 root->namespaceUri, root->localName));
     return *root;
 }

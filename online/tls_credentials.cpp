@@ -61,8 +61,8 @@ int verifyPeer(int libraryVerdict, X509_STORE_CTX* store)
                : 0;
 }
 
-// A store of our own rather than additions to the context's: the HTTP library may share the
-// context's store between connections.
+// A store of our own, handed to each connection's context in place of its own, rather than
+// additions to that one: the HTTP library may share a context's store between connections.
 void loadTrustStore(SSL_CTX* context, const QString& caFile)
 {
     X509_STORE* store = X509_STORE_new();
@@ -97,17 +97,40 @@ void loadKey(SSL_CTX* context, ClientCertificate& certificate, const PassPhraseP
 }
 } // namespace
 
-void LoadClientCredentials(SSL_CTX* context, ClientCertificate& certificate,
-                           const PassPhrasePrompt& ask)
+ClientCredentials LoadClientCredentials(ClientCertificate& certificate, const PassPhrasePrompt& ask)
+{
+    ERR_clear_error();
+    // A context of our own holds what was loaded until each connection's context takes it.
+    std::unique_ptr<SSL_CTX, ClientCredentials::ContextFree> loaded(
+        SSL_CTX_new(TLS_client_method()));
+    if (!loaded)
+        failWith(QStringLiteral("Could not load root certificate."));
+    loadTrustStore(loaded.get(), certificate.rootCertificateFile());
+    if (SSL_CTX_use_certificate_chain_file(
+            loaded.get(), QFile::encodeName(certificate.certificateFile()).constData()) != 1)
+        failWith(QStringLiteral("Could not load certificate."));
+    loadKey(loaded.get(), certificate, ask);
+    return ClientCredentials(std::move(loaded));
+}
+
+ClientCredentials::ClientCredentials(std::unique_ptr<SSL_CTX, ContextFree> loaded)
+    : loaded_(std::move(loaded))
+{
+}
+
+void ClientCredentials::applyTo(SSL_CTX* context) const
 {
     ERR_clear_error();
     SSL_CTX_set_max_proto_version(context, TLS1_2_VERSION);
     SSL_CTX_set_verify(context, SSL_VERIFY_PEER, verifyPeer);
-    loadTrustStore(context, certificate.rootCertificateFile());
-    if (SSL_CTX_use_certificate_chain_file(
-            context, QFile::encodeName(certificate.certificateFile()).constData()) != 1)
+    SSL_CTX_set1_cert_store(context, SSL_CTX_get_cert_store(loaded_.get()));
+    STACK_OF(X509)* chain = nullptr;
+    if (SSL_CTX_use_certificate(context, SSL_CTX_get0_certificate(loaded_.get())) != 1 ||
+        SSL_CTX_get0_chain_certs(loaded_.get(), &chain) != 1 ||
+        SSL_CTX_set1_chain(context, chain) != 1)
         failWith(QStringLiteral("Could not load certificate."));
-    loadKey(context, certificate, ask);
+    if (SSL_CTX_use_PrivateKey(context, SSL_CTX_get0_privatekey(loaded_.get())) != 1)
+        failWith(QStringLiteral("Could not load key, check password."));
 }
 
 bool IdSSLIOHSOSSLVerifyPeer(X509* /*certificate*/, bool libraryVerdict, int /*depth*/,

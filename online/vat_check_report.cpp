@@ -4,7 +4,7 @@
 
 namespace {
 
-const QStringList faultLegend = {
+const QStringList kFaultLegend = {
     QStringLiteral("- INVALID_INPUT: El código de páis es inválido o el número de IVA está vacío"),
     QStringLiteral("- SERVICE_UNAVAILABLE: El servicio SOAP no está disponible, probar mas tarde"),
     QStringLiteral("- MS_UNAVAILABLE: El servicio del estado miembro no está disponible, probar "
@@ -35,7 +35,7 @@ VatCheckReport replyReport(const checkVatResponse& reply)
 VatCheckReport errorReport(const QString& message)
 {
     return {QStringLiteral("ERROR"), VatVerdictKind::Error,
-            QStringList{message, QString()} + faultLegend};
+            QStringList{message, QString()} + kFaultLegend};
 }
 
 } // namespace

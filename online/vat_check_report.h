@@ -30,5 +30,5 @@ VatCheckReport CheckVatNumber(const QString& countryCode, const QString& vatNumb
                               const CheckVatProxyFactory& newProxy = DefaultCheckVatProxy);
 
 // The VIES web page that Image1 opens.
-inline const QString viesWebPageAddress = QStringLiteral(
+inline const QString kViesWebPageAddress = QStringLiteral(
     "http://ec.europa.eu/taxation_customs/vies/lang.do?fromWhichPage=vieshome&selectedLanguage=ES");

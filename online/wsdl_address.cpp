@@ -6,11 +6,11 @@
 
 namespace {
 
-const QString wsdlNamespace = QStringLiteral("http://schemas.xmlsoap.org/wsdl/");
+const QString kWsdlNamespace = QStringLiteral("http://schemas.xmlsoap.org/wsdl/");
 
 bool isWsdlElement(const QXmlStreamReader& reader, QStringView name, const QString& nameAttribute)
 {
-    return reader.namespaceUri() == wsdlNamespace && reader.name() == name &&
+    return reader.namespaceUri() == kWsdlNamespace && reader.name() == name &&
            reader.attributes().value(QLatin1String("name")) == nameAttribute;
 }
 

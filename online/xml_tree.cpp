@@ -9,9 +9,10 @@ namespace {
 
 // Deeper documents are refused: no reply of ours nests more than a few levels, and the tree is
 // freed recursively.
-constexpr int maxDepth = 64;
+constexpr int kMaxDepth = 64;
 
-const QString schemaInstanceNamespace = QStringLiteral("http://www.w3.org/2001/XMLSchema-instance");
+const QString kSchemaInstanceNamespace =
+    QStringLiteral("http://www.w3.org/2001/XMLSchema-instance");
 
 [[noreturn]] void raiseParseError(const QXmlStreamReader& reader, const QString& message)
 {
@@ -27,7 +28,7 @@ XmlElement startedElement(const QXmlStreamReader& reader, int ordinal)
     element.namespaceUri = reader.namespaceUri().toString();
     element.localName = reader.name().toString();
     element.nil =
-        reader.attributes().value(schemaInstanceNamespace, QLatin1String("nil")) == u"true";
+        reader.attributes().value(kSchemaInstanceNamespace, QLatin1String("nil")) == u"true";
     element.ordinal = ordinal;
     return element;
 }
@@ -44,7 +45,7 @@ XmlTree XmlTree::parse(const QByteArray& source)
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
         if (token == QXmlStreamReader::StartElement) {
-            if (open.size() >= maxDepth)
+            if (open.size() >= kMaxDepth)
                 raiseParseError(reader, QStringLiteral("elements nested too deeply"));
             XmlElement element = startedElement(reader, ordinal++);
             if (open.empty()) {

@@ -6,13 +6,15 @@
 #include "main_window_fixture.h"
 #include "online/census_check.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QPushButton>
 
 class CensusWindowTest : public MainWindowTest {
 protected:
     TestAuthority authority{"Moravel Test CA"};
     IssuedCertificate client = authority.issueClient("ASESORIA EJEMPLO SL");
-    CensusTestServer server{authority.issueServer(census_host), authority};
+    CensusTestServer server{authority.issueServer(kCensusHost), authority};
     TestCertificateFolder folder;
 
     void SetUp() override
@@ -23,9 +25,9 @@ protected:
         folder.write("asesor.ca.pem", authority.certificatePem());
         window->useCertificateFolder(folder.path());
         const QString port = QString::number(server.port());
-        window->censusCheck().setServiceAddress("https://" + census_host + ":" + port +
-                                                census_path);
-        window->censusCheck().setResolveOverride(census_host + ":" + port + ":127.0.0.1");
+        window->censusCheck().setServiceAddress("https://" + kCensusHost + ":" + port +
+                                                kCensusPath);
+        window->censusCheck().setResolveOverride(kCensusHost + ":" + port + ":127.0.0.1");
         ui.textAnswers << "clave secreta";
     }
 
@@ -104,6 +106,30 @@ TEST_F(CensusWindowTest, FailuresShowTheirMessageAndMoveTheFocus)
     EXPECT_EQ(ui.boxes.back().text,
               "¡No se han encontrado los certificados de la empresa ni de asesor!");
     EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(CensusWindowTest, NoBoxOfTheCensusAreaAppearsUnderTheHourglass)
+{
+    check("", "Empresa");
+    check("B12345674", "");
+    server.setReply(CannedReply(500, censusFault("env:Server", "Error interno")));
+    check("B12345674", "Empresa");
+    folder.remove("asesor.ca.pem");
+    window->useCertificateFolder(folder.path());
+    check("B12345674", "Empresa");
+
+    QStringList shown;
+    for (const RecordingUiEffects::Box& box : ui.boxes) {
+        shown << box.kind + ": " + box.text;
+        EXPECT_FALSE(box.underWaitCursor) << box.text.toStdString();
+    }
+    EXPECT_EQ(shown, QStringList({"message: ¡Determina el NIF que comprobar!",
+                                  "message: ¡Determina el Nombre que comprobar!",
+                                  "input: Password de certificado",
+                                  "message: Error: HTTP/1.1 500 Internal Server Error",
+                                  "message: ¡No se han encontrado los certificados de la empresa "
+                                  "ni de asesor!"}));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(CensusWindowTest, CensoAeatOpensTheCensusPageOrSaysWhyNot)

@@ -2,9 +2,13 @@
 #include "main_window_fixture.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTabBar>
 #include <QTabWidget>
 
 TEST_F(MainWindowTest, StartsOnTheVerifyPageWithItsInitialTexts)
@@ -35,7 +39,7 @@ TEST_F(MainWindowTest, StartsOnTheVerifyPageWithItsInitialTexts)
     EXPECT_TRUE(control<QPlainTextEdit>("mResultado")->toPlainText().isEmpty());
     EXPECT_FALSE(control("ghRespuesta")->isVisible());
     EXPECT_EQ(control<QPushButton>("btClose")->text(), "&Salir");
-    EXPECT_EQ(control<QPushButton>("btClose")->geometry(), QRect(323, 0, 107, 28));
+    EXPECT_EQ(control<QPushButton>("btClose")->size(), QSize(107, 28));
 }
 
 TEST_F(MainWindowTest, EveryControlIsFoundByItsName)
@@ -116,7 +120,7 @@ TEST_F(MainWindowTest, ControlsHaveTheirSizesFontsAndColours)
         EXPECT_EQ(edit(name)->font().pixelSize(), 13) << name;
         EXPECT_EQ(edit(name)->palette().color(QPalette::Text), QColor(0, 128, 0)) << name;
     }
-    EXPECT_EQ(window->font().family(), "Tahoma");
+    EXPECT_EQ(QFontInfo(window->font()).family(), "Tahoma");
     EXPECT_EQ(window->font().pixelSize(), 11);
     EXPECT_EQ(textColor(control("TabSheet3")), QColor(0, 64, 128));
     EXPECT_EQ(textColor(control("gbCensoDatos")), QColor(0, 102, 153));
@@ -129,6 +133,37 @@ TEST_F(MainWindowTest, ControlsHaveTheirSizesFontsAndColours)
     EXPECT_EQ(control("ghRespuesta")->height(), 31);
     for (QWidget* w : window->findChildren<QWidget*>())
         EXPECT_TRUE(w->toolTip().isEmpty()) << qPrintable(w->objectName());
+}
+
+TEST_F(MainWindowTest, SalirSitsRightOfTheTabsWhateverTheirStyleAndFont)
+{
+    auto* tabs = control<QTabWidget>("pcConsulta");
+    auto* close = control<QPushButton>("btClose");
+    // Where the last tab ends as the bar draws it; the bar itself may be wider.
+    const auto tabsEnd = [&] {
+        QTabBar* bar = tabs->tabBar();
+        return bar->mapTo(window.get(), bar->tabRect(bar->count() - 1).topRight()).x() + 1;
+    };
+    EXPECT_EQ(close->x(), tabsEnd());
+    EXPECT_EQ(close->y(), 0);
+    EXPECT_LE(close->geometry().right(), window->width() - 1);
+
+    struct Look {
+        const char* style;
+        int pixelSize;
+    };
+    for (const Look& look : {Look{"Fusion", 16}, Look{"Windows", 11}, Look{"Windows", 20}}) {
+        std::unique_ptr<QStyle> style(QStyleFactory::create(look.style));
+        ASSERT_NE(style, nullptr) << look.style;
+        tabs->tabBar()->setStyle(style.get());
+        QFont font = tabs->font();
+        font.setPixelSize(look.pixelSize);
+        tabs->setFont(font);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return close->x() == tabsEnd(); }))
+            << look.style << " " << look.pixelSize << ": Salir at " << close->x()
+            << ", tabs end at " << tabsEnd();
+        tabs->tabBar()->setStyle(nullptr);
+    }
 }
 
 TEST_F(MainWindowTest, KeyFiltersDropSeparatorsOnlyWhereTheyApply)
@@ -156,11 +191,27 @@ TEST_F(MainWindowTest, UpperCaseFieldsTurnTypedAndPastedLettersIntoCapitals)
     EXPECT_EQ(edit("eNombre")->text(), "Garcia Lopez");
 }
 
-TEST_F(MainWindowTest, EscapeKeepsTheWindowOpenAndSalirClosesIt)
+TEST_F(MainWindowTest, TabWalksFromTheVatCheckThroughTheResultToTheCensusArea)
 {
-    QTest::keyClick(edit("eNIF"), Qt::Key_Escape);
-    QTest::keyClick(window.get(), Qt::Key_Escape);
-    EXPECT_TRUE(window->isVisible());
+    QWidget* start = control("btComprobar");
+    start->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([start] { return start->hasFocus(); }));
+    QStringList walk;
+    for (int step = 0; step < 5; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walk << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(walk, QStringList({"mResultado", "btAT", "eNIFC", "eNombre", "btComprobarNIFCenso"}));
+    EXPECT_TRUE(control<QPlainTextEdit>("mResultado")->toPlainText().isEmpty())
+        << "Tab must not be typed into the result";
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "eNIFC");
+}
+
+TEST_F(MainWindowTest, SalirClosesTheWindow)
+{
     QTest::mouseClick(control<QPushButton>("btClose"), Qt::LeftButton);
     EXPECT_FALSE(window->isVisible());
 }

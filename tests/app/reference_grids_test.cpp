@@ -55,15 +55,29 @@ TEST_F(ReferenceGridsTest, BothTablesShowTheirColumnsAndRowsInStoredOrder)
 
 TEST_F(ReferenceGridsTest, MovingThroughTheMemberStatesWritesEachCodeIntoEPais)
 {
+    QLineEdit* pais = edit("ePais");
+    const QColor known = pais->palette().color(QPalette::Base);
+    // Only a code the user types is looked up, so the edit must have the focus.
+    pais->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([pais] { return pais->hasFocus(); }));
     type("ePais", "XX");
-    const QColor unknown = edit("ePais")->palette().color(QPalette::Base);
+    const QColor unknown(255, 0, 255);
+    ASSERT_EQ(pais->palette().color(QPalette::Base), unknown);
+
     QTableView* states = grid("cdsgDatos");
     states->setFocus();
     QTest::keyClick(states, Qt::Key_Down);
-    EXPECT_EQ(edit("ePais")->text(), "BE");
+    EXPECT_EQ(pais->text(), "BE");
     QTest::keyClick(states, Qt::Key_End, Qt::ControlModifier);
-    EXPECT_EQ(edit("ePais")->text(), "SK");
-    EXPECT_EQ(edit("ePais")->palette().color(QPalette::Base), unknown);
+    EXPECT_EQ(pais->text(), "SK");
+    EXPECT_EQ(pais->palette().color(QPalette::Base), unknown)
+        << "a code the grid writes is not looked up";
+
+    pais->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([pais] { return pais->hasFocus(); }));
+    type("ePais", "FR");
+    EXPECT_EQ(pais->palette().color(QPalette::Base), known);
+    EXPECT_EQ(cell(states, states->currentIndex().row(), 0), "FR");
 }
 
 TEST_F(ReferenceGridsTest, ATitleClickSortsTheMemberStatesByThatColumn)

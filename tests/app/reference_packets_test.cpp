@@ -1,4 +1,8 @@
 #include "app/reference_table_contents.h"
+#include "data/data_source.h"
+#include "data/record_field.h"
+#include "data/record_set.h"
+#include "main_window_fixture.h"
 
 #include "data/table_packet_files.h"
 #include "data/table_packet_reader.h"
@@ -38,7 +42,7 @@ TEST_P(ReferencePacket, IsWhatTheWriterMakesOfTheContentsByteForByte)
     EXPECT_EQ(written.size(), GetParam().size);
     EXPECT_EQ(firstRowOffset(written), GetParam().firstRowOffset);
     EXPECT_TRUE(written == storedPacket(GetParam().fileName))
-        << "the stored packet differs from the contents; write it anew";
+        << "the stored packet differs from the contents: run scripts/write-reference-packets";
 }
 
 TEST_P(ReferencePacket, ReadsBackToTheContents)
@@ -59,23 +63,61 @@ INSTANTIATE_TEST_SUITE_P(
                                   memberStatePacketFile, 1429, 258, 27}),
     [](const ::testing::TestParamInfo<StoredTable>& row) { return std::string(row.param.name); });
 
-TEST(ReferenceTables, FieldsCarryTheFlagsAndTitlesOfTheTables)
-{
-    const TablePacket letters = legalEntityLetterPacketContents();
-    EXPECT_TRUE(letters.fields[0].isFixedLength());
-    EXPECT_TRUE(letters.fields[0].isRequired() && letters.fields[1].isRequired());
-    EXPECT_EQ(letters.defaultOrder(), QList<int>{1});
-    EXPECT_EQ(legalEntityLetterTable().fieldTitles,
-              (QStringList{"Letra", "Tipo de Entidad Jurídica"}));
+namespace {
+// The record sets as the window loads them, reached through its data sources.
+class LoadedReferenceTables : public MainWindowTest {
+protected:
+    RecordSet& loaded(const char* sourceName) const
+    {
+        auto* source = window->findChild<DataSource*>(QString::fromLatin1(sourceName));
+        EXPECT_NE(source, nullptr) << sourceName;
+        EXPECT_FALSE(source->autoEdit()) << sourceName;
+        return *source->dataSet();
+    }
+};
 
-    const TablePacket states = memberStatePacketContents();
-    EXPECT_TRUE(states.fields[0].isFixedLength() && states.fields[1].isFixedLength());
-    EXPECT_FALSE(states.fields[2].isRequired());
-    EXPECT_TRUE(states.fields[3].isReadOnly());
-    EXPECT_TRUE(states.defaultOrder().isEmpty());
-    EXPECT_EQ(
-        memberStateTable().fieldTitles,
-        (QStringList{"Cód. UE", "Cód. Pais", "Ayuda en CIF comunitario", "Nombre de País (ES)"}));
+struct LoadedField {
+    QString name;
+    QString title;
+    int size;
+    bool fixedLength;
+    bool required;
+    bool readOnly;
+};
+
+void expectFields(const RecordSet& table, const std::vector<LoadedField>& expected)
+{
+    ASSERT_EQ(table.fieldCount(), static_cast<int>(expected.size()));
+    for (int i = 0; i < table.fieldCount(); ++i) {
+        const RecordField& field = table.field(i);
+        const LoadedField& want = expected[static_cast<size_t>(i)];
+        EXPECT_EQ(field.fieldName(), want.name);
+        EXPECT_EQ(field.displayLabel(), want.title) << want.name.toStdString();
+        EXPECT_EQ(field.size(), want.size) << want.name.toStdString();
+        EXPECT_EQ(field.fixedLength(), want.fixedLength) << want.name.toStdString();
+        EXPECT_EQ(field.required(), want.required) << want.name.toStdString();
+        EXPECT_EQ(field.readOnly(), want.readOnly) << want.name.toStdString();
+    }
+}
+} // namespace
+
+TEST_F(LoadedReferenceTables, CarryTheFieldsFlagsAndTitlesTheWindowShows)
+{
+    const RecordSet& letters = loaded("dsLetraNIFPerJur");
+    expectFields(letters,
+                 {{"ID_LETRA_ENT_JUR", "Letra", 1, true, true, false},
+                  {"TIPO_ENTIDAD_JURIDICA", "Tipo de Entidad Jurídica", 100, false, true, false}});
+    EXPECT_TRUE(letters.readOnly());
+    EXPECT_EQ(letters.recordCount(), 17);
+    EXPECT_EQ(letters.displayText(16, 0), "W");
+
+    const RecordSet& states = loaded("dsDatos");
+    expectFields(states, {{"ID_PAIS_UE", "Cód. UE", 2, true, true, false},
+                          {"ID_PAIS_CODE2", "Cód. Pais", 2, true, true, false},
+                          {"AYUDA_CIF", "Ayuda en CIF comunitario", 50, false, false, false},
+                          {"NOMBRE_PAIS_ES", "Nombre de País (ES)", 50, false, false, true}});
+    EXPECT_TRUE(states.readOnly());
+    EXPECT_EQ(states.recordCount(), 27);
 }
 
 TEST(ReferenceTables, MemberStatesAreStoredByIsoCodeWithGreeceAsElGr)

@@ -32,7 +32,7 @@ protected:
             transport->httpClient().setResolveOverrides(
                 {QStringLiteral("ec.europa.eu:%1:127.0.0.1").arg(port)});
             const QString address = QStringLiteral("http://ec.europa.eu:%1").arg(port) +
-                                    QString::fromStdString(vies_path);
+                                    QString::fromStdString(kViesPath);
             return NewCheckVatProxy(false, address, std::move(transport));
         });
     }
@@ -72,11 +72,15 @@ TEST_F(ViesWindowTest, AValidNumberShowsTheGreenVerdictAndTheRegisteredDetails)
 
 TEST_F(ViesWindowTest, AnInvalidNumberWithoutNameAndAddressShowsTheBareLabels)
 {
-    answer(200, viesReply(viesFields("ES", "B12345678", false, "---", "---")));
+    answer(200,
+           viesReply(viesField("countryCode", "ES") + viesField("vatNumber", "B12345678") +
+                     viesField("requestDate", "2024-01-15+01:00") + viesField("valid", "false")));
     check("ES", "B12345678");
     EXPECT_EQ(label("lResultado")->text(), "Número de IVA INVALIDO");
     EXPECT_EQ(textColor(label("lResultado")), QColor(255, 0, 0));
-    EXPECT_EQ(resultLines()[2], "Nombre             ---");
+    EXPECT_EQ(resultLines(),
+              QStringList({"Número de IVA      ES B12345678", "Estado Miembro     ES",
+                           "Nombre             ", "Domicilio          "}));
 }
 
 TEST_F(ViesWindowTest, AFaultShowsErrorItsTextAndTheLegendWhateverTheStatus)

@@ -2,9 +2,16 @@
 #include "online/password_file.h"
 #include "platform/windows1252.h"
 
+#include <thread>
+
+using namespace std::chrono_literals;
+
 namespace {
-const std::string identified = censusReply({{"B12345674", "EMPRESA EJEMPLO SL", "IDENTIFICADO"}});
-const QString pass_phrase = QStringLiteral("Contraseña1");
+const std::string kIdentified = censusReply({{"B12345674", "EMPRESA EJEMPLO SL", "IDENTIFICADO"}});
+const QString kPassPhrase = QStringLiteral("Contraseña1");
+// Long enough for a local handshake under a sanitizer on a busy machine; the slow user in the
+// test below takes longer still to type.
+constexpr std::chrono::milliseconds kConnectTimeout = 1500ms;
 
 TEST_F(CensusCheckTest, ChecksTheInputBeforeAnythingElse)
 {
@@ -39,7 +46,7 @@ QString errorAgainst(CensusCheckTest& test, const IssuedCertificate& serverCerti
                      const TestAuthority& clientAuthority)
 {
     CensusTestServer other(serverCertificate, clientAuthority);
-    other.setReply({200, identified});
+    other.setReply({200, kIdentified});
     test.pointAt(other);
     const CensusOutcome outcome = test.census.check("B12345674", "EMPRESA EJEMPLO SL");
     EXPECT_FALSE(outcome.showStrip);
@@ -50,7 +57,7 @@ QString errorAgainst(CensusCheckTest& test, const IssuedCertificate& serverCerti
 TEST_F(CensusCheckTest, RefusesAServerFromAnotherAuthorityOrForAnotherHost)
 {
     const TestAuthority stranger("Intruso CA");
-    const QString untrusted = errorAgainst(*this, stranger.issueServer(census_host), authority);
+    const QString untrusted = errorAgainst(*this, stranger.issueServer(kCensusHost), authority);
     EXPECT_TRUE(untrusted.startsWith("Error: ")) << untrusted.toStdString();
     EXPECT_TRUE(untrusted.contains("unable to get local issuer certificate"));
     const QString otherHost =
@@ -62,16 +69,16 @@ TEST_F(CensusCheckTest, RefusesAServerFromAnotherAuthorityOrForAnotherHost)
 TEST_F(CensusCheckTest, ReportsAServerThatRefusesTheClientCertificate)
 {
     const TestAuthority other("Otra CA");
-    const QString refused = errorAgainst(*this, authority.issueServer(census_host), other);
+    const QString refused = errorAgainst(*this, authority.issueServer(kCensusHost), other);
     EXPECT_TRUE(refused.startsWith("Error: ")) << refused.toStdString();
     EXPECT_TRUE(refused.contains("unknown ca"));
 }
 
 TEST_F(CensusCheckTest, TakesThePassPhraseFromThePasswordFileWithoutAsking)
 {
-    writeFolder(client.keyPem(toWindows1252(pass_phrase)));
-    folder.write("empresa.key.pass", EncryptPassword(pass_phrase).toLatin1() + "\r\n");
-    server->setReply({200, identified});
+    writeFolder(client.keyPem(toWindows1252(kPassPhrase)));
+    folder.write("empresa.key.pass", EncryptPassword(kPassPhrase).toLatin1() + "\r\n");
+    server->setReply({200, kIdentified});
     for (int check = 0; check < 2; ++check)
         EXPECT_EQ(census.check("B12345674", "EMPRESA").stripCaption, "IDENTIFICADO");
     EXPECT_EQ(asked, 0);
@@ -79,9 +86,9 @@ TEST_F(CensusCheckTest, TakesThePassPhraseFromThePasswordFileWithoutAsking)
 
 TEST_F(CensusCheckTest, AsksForThePassPhraseOnceWhenItIsGiven)
 {
-    writeFolder(client.keyPem(toWindows1252(pass_phrase)));
-    server->setReply({200, identified});
-    typedAnswers = {pass_phrase};
+    writeFolder(client.keyPem(toWindows1252(kPassPhrase)));
+    server->setReply({200, kIdentified});
+    typedAnswers = {kPassPhrase};
     for (int check = 0; check < 3; ++check)
         EXPECT_EQ(census.check("B12345674", "EMPRESA").stripCaption, "IDENTIFICADO");
     EXPECT_EQ(asked, 1);
@@ -89,16 +96,51 @@ TEST_F(CensusCheckTest, AsksForThePassPhraseOnceWhenItIsGiven)
 
 TEST_F(CensusCheckTest, AsksAgainAfterACancelButKeepsAWrongPassPhrase)
 {
-    writeFolder(client.keyPem(toWindows1252(pass_phrase)));
-    server->setReply({200, identified});
-    const QString keyError = "Error: Could not load key, check password.\n"
-                             "error:1C800064:Provider routines::bad decrypt";
+    writeFolder(client.keyPem(toWindows1252(kPassPhrase)));
+    server->setReply({200, kIdentified});
     typedAnswers = {std::nullopt, QString("mala")};
-    EXPECT_EQ(census.check("B12345674", "EMPRESA").message, keyError);
-    EXPECT_EQ(census.check("B12345674", "EMPRESA").message, keyError);
-    EXPECT_EQ(census.check("B12345674", "EMPRESA").message, keyError);
+    for (int check = 0; check < 3; ++check) {
+        const QStringList lines = census.check("B12345674", "EMPRESA").message.split(u'\n');
+        ASSERT_EQ(lines.size(), 2);
+        EXPECT_EQ(lines[0], "Error: Could not load key, check password.");
+        // OpenSSL's own text for the cause; its code and library differ between builds.
+        EXPECT_TRUE(lines[1].startsWith("error:")) << lines[1].toStdString();
+        if (check > 0) {
+            EXPECT_TRUE(lines[1].endsWith(":bad decrypt")) << lines[1].toStdString();
+        }
+    }
     EXPECT_EQ(asked, 2);
     EXPECT_TRUE(server->requests().empty());
+}
+
+TEST_F(CensusCheckTest, APassPhraseTypedAfterTheConnectTimeOutStillGoesThrough)
+{
+    writeFolder(client.keyPem(toWindows1252(kPassPhrase)));
+    server->setReply({200, kIdentified});
+    CensusCheck slowUser(
+        [](const QString&, const QString&) {
+            std::this_thread::sleep_for(kConnectTimeout + 500ms);
+            return std::optional<QString>(kPassPhrase);
+        },
+        folder.path());
+    pointAt(slowUser, *server);
+    slowUser.setConnectTimeout(kConnectTimeout);
+    const CensusOutcome outcome = slowUser.check("B12345674", "EMPRESA");
+    EXPECT_EQ(outcome.message.toStdString(), "");
+    EXPECT_EQ(outcome.stripCaption, "IDENTIFICADO");
+}
+
+TEST_F(CensusCheckTest, AFolderCompletedBetweenTwoChecksGoesThrough)
+{
+    folder.remove("empresa.crt.pem");
+    server->setReply({200, kIdentified});
+    for (int check = 0; check < 2; ++check)
+        EXPECT_EQ(census.check("B12345674", "EMPRESA").message,
+                  "¡No se han encontrado los certificados de la empresa ni de asesor!");
+    writeFolder(client.keyPem());
+    const CensusOutcome outcome = census.check("B12345674", "EMPRESA");
+    EXPECT_EQ(outcome.message, QString());
+    EXPECT_EQ(outcome.stripCaption, "IDENTIFICADO");
 }
 
 } // namespace

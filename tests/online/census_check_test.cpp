@@ -1,4 +1,5 @@
 #include "census_test_fixture.h"
+#include "local_test_server.h"
 #include "online/census_text.h"
 #include "online/http_client.h"
 
@@ -21,7 +22,7 @@ TEST_F(CensusCheckTest, PostsTheRequestWithTheServicesHeadersOverTls12)
     const QByteArray expectedBody = BuildCensusRequest("B1<&", QStringLiteral("Peña & <Cía> "));
     EXPECT_EQ(request.tlsVersion, "TLSv1.2");
     EXPECT_EQ(request.method, "POST");
-    EXPECT_EQ(request.path, census_path.toStdString());
+    EXPECT_EQ(request.path, kCensusPath.toStdString());
     EXPECT_EQ(request.body, expectedBody.toStdString());
     auto header = [&request](const char* name) { return headerValue(request, name); };
     EXPECT_EQ(header("Content-Type"), "text/xml; charset=utf-8");
@@ -152,7 +153,7 @@ TEST_F(CensusCheckTest, DecodesGzipAndDeflateReplies)
 
 TEST_F(CensusCheckTest, RefusesACompressedReplyThatGrowsPastItsBound)
 {
-    const std::string huge(2 * HttpClient::defaultMaxReplyBytes, ' ');
+    const std::string huge(2 * HttpClient::kDefaultMaxReplyBytes, ' ');
     const CensusOutcome outcome =
         checkWithReply({200, compressed(huge, true), "application/xml", "gzip"});
     EXPECT_TRUE(outcome.message.startsWith("Error: The reply is larger than"))
@@ -172,7 +173,7 @@ TEST_F(CensusCheckTest, DecodesTheReplyByItsDeclaredCharset)
 
 TEST_F(CensusCheckTest, FollowsARedirectWithThePostAndStopsAfterFifteen)
 {
-    server->setReply({307, "", "text/html", "", census_path.toStdString()});
+    server->setReply({307, "", "text/html", "", kCensusPath.toStdString()});
     const CensusOutcome loop = census.check("B12345674", "EMPRESA");
     EXPECT_EQ(loop.message, "Error: Maximum number of redirections (15) exceeded");
     EXPECT_EQ(server->requests().size(), 16u);
@@ -187,4 +188,17 @@ TEST_F(CensusCheckTest, FollowsARedirectWithThePostAndStopsAfterFifteen)
     EXPECT_EQ(received.back().method, "POST");
     EXPECT_EQ(received.back().body, received.front().body);
 }
+TEST_F(CensusCheckTest, RefusesARedirectToPlainHttp)
+{
+    LocalTestServer plain([](const httplib::Request&, httplib::Response& response) {
+        response.set_content(censusReply({{"B12345674", "EMPRESA", "IDENTIFICADO"}}), "text/xml");
+    });
+    server->setReply({307, "", "text/html", "", plain.url(kCensusPath.toStdString())});
+    const CensusOutcome outcome = census.check("B12345674", "EMPRESA");
+    EXPECT_TRUE(outcome.message.startsWith("Error: ")) << outcome.message.toStdString();
+    EXPECT_FALSE(outcome.showStrip);
+    EXPECT_EQ(server->requests().size(), 1u);
+    EXPECT_TRUE(plain.requests().empty()) << "the NIF and name went out unencrypted";
+}
+
 } // namespace

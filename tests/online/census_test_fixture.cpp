@@ -6,11 +6,11 @@ void CensusCheckTest::SetUp()
     pointAt(*server);
 }
 
-void CensusCheckTest::pointAt(const CensusTestServer& target)
+void CensusCheckTest::pointAt(CensusCheck& check, const CensusTestServer& target)
 {
     const QString port = QString::number(target.port());
-    census.setServiceAddress("https://" + census_host + ":" + port + census_path);
-    census.setResolveOverride(census_host + ":" + port + ":127.0.0.1");
+    check.setServiceAddress("https://" + kCensusHost + ":" + port + kCensusPath);
+    check.setResolveOverride(kCensusHost + ":" + port + ":127.0.0.1");
 }
 
 void CensusCheckTest::writeFolder(const QByteArray& keyPem) const

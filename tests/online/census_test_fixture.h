@@ -16,7 +16,7 @@ public:
     TestAuthority authority{"Moravel Test CA"};
     IssuedCertificate client = authority.issueClient("EMPRESA EJEMPLO SL");
     std::unique_ptr<CensusTestServer> server =
-        std::make_unique<CensusTestServer>(authority.issueServer(census_host), authority);
+        std::make_unique<CensusTestServer>(authority.issueServer(kCensusHost), authority);
     TestCertificateFolder folder;
     // What the user types into the pass-phrase box, one entry for each time it appears.
     std::vector<std::optional<QString>> typedAnswers;
@@ -29,7 +29,8 @@ public:
                        folder.path()};
 
     void SetUp() override;
-    void pointAt(const CensusTestServer& target);
+    void pointAt(const CensusTestServer& target) { pointAt(census, target); }
+    static void pointAt(CensusCheck& check, const CensusTestServer& target);
     void writeFolder(const QByteArray& keyPem) const;
     CensusOutcome checkWithReply(const CannedReply& reply);
 };

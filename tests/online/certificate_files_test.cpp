@@ -47,16 +47,31 @@ TEST_F(CertificateFilesTest, FailsWithoutTheFolderOrAnyOfTheThreePemFiles)
     }
 }
 
-TEST_F(CertificateFilesTest, KeepsEverythingWhileTheKeyPathStaysTheSame)
+TEST_F(CertificateFilesTest, SearchesAgainUntilTheFolderHoldsAllThreeFiles)
 {
     folder.write("empresa.key.pem", "key");
-    EXPECT_FALSE(certificate.FindCertificateFiles()); // no certificate yet
-    writeAllThree("nuevo");
-    folder.remove("nuevo.key.pem");
-    // The key path is unchanged, so the new files are not looked for.
+    EXPECT_FALSE(certificate.FindCertificateFiles());
+    folder.write("empresa.crt.pem", "crt");
+    EXPECT_FALSE(certificate.FindCertificateFiles()) << "the CA file is still missing";
+    folder.write("empresa.ca.pem", "ca");
+    ASSERT_TRUE(certificate.FindCertificateFiles());
+    EXPECT_EQ(certificate.keyFile(), folder.filePath("empresa.key.pem"));
+    EXPECT_EQ(certificate.certificateFile(), folder.filePath("empresa.crt.pem"));
+    EXPECT_EQ(certificate.rootCertificateFile(), folder.filePath("empresa.ca.pem"));
+}
+
+TEST_F(CertificateFilesTest, KeepsAFullSearchWhileTheKeyPathStaysTheSame)
+{
+    writeAllThree("a");
+    ASSERT_TRUE(certificate.FindCertificateFiles());
+    folder.remove("a.crt.pem");
+    folder.remove("a.ca.pem");
+    writeAllThree("b");
+    folder.remove("b.key.pem");
+    // The key path is unchanged, so the replaced files are not looked for.
     EXPECT_TRUE(certificate.FindCertificateFiles());
-    EXPECT_EQ(certificate.certificateFile(), QString());
-    EXPECT_EQ(certificate.rootCertificateFile(), QString());
+    EXPECT_EQ(certificate.certificateFile(), folder.filePath("a.crt.pem"));
+    EXPECT_EQ(certificate.rootCertificateFile(), folder.filePath("a.ca.pem"));
 }
 
 TEST_F(CertificateFilesTest, ANewKeyForgetsTheTypedPassPhraseButNotThePasswordFile)

@@ -5,7 +5,7 @@
 
 namespace {
 
-const QString types_namespace =
+const QString kTypesNamespace =
     QStringLiteral("urn:ec.europa.eu:taxud:vies:services:checkVat:types");
 
 TEST(CheckVatContractTest, RegistersTheInterfaceAndTypesInOrderOnce)
@@ -31,7 +31,7 @@ TEST(CheckVatContractTest, RegistersTheInterfaceAndTypesInOrderOnce)
         const SoapTypeEntry& type = registry.types()[index];
         EXPECT_EQ(type.name, types[index].first);
         EXPECT_EQ(type.xmlName, types[index].first);
-        EXPECT_EQ(type.namespaceUri, types_namespace);
+        EXPECT_EQ(type.namespaceUri, kTypesNamespace);
         EXPECT_EQ(type.literalParameter, types[index].second) << type.name.toStdString();
     }
     EXPECT_EQ(externalName(registry.typeEntry("checkVatResponse"), "name_"), "name");
@@ -74,7 +74,7 @@ TEST_F(ViesServiceTest, CallsCheckVatApproxWithTheSpecifiedFieldsInTheirOrder)
     QStringList fields;
     while (!sent.atEnd())
         if (sent.readNext() == QXmlStreamReader::StartElement &&
-            sent.namespaceUri() == types_namespace)
+            sent.namespaceUri() == kTypesNamespace)
             fields << sent.name().toString() + u'=' +
                           (sent.name() == u"checkVatApprox" ? QString() : sent.readElementText());
     EXPECT_EQ(fields,

@@ -154,7 +154,7 @@ TEST_F(ReplyEncodingTest, OffersTheEncodingsAndDecodesGzipAndDeflate)
 TEST_F(ReplyEncodingTest, RefusesRepliesLargerThanTheBoundOnceDecoded)
 {
     client.setAcceptEncoding("deflate, gzip, identity");
-    const std::string large(HttpClient::defaultMaxReplyBytes + 1, 'a');
+    const std::string large(HttpClient::kDefaultMaxReplyBytes + 1, 'a');
     const QString tooLarge = "The reply is larger than 4194304 bytes";
     EXPECT_EQ(errorOf([&] { postFor("identity", large); }), tooLarge);
     EXPECT_EQ(errorOf([&] { postFor("deflate", compressed(large, false)); }), tooLarge);

@@ -151,7 +151,7 @@ TEST_F(VatCheckOverTheNetworkTest, ShowsNetworkFailuresWithTheirMessages)
     const VatCheckReport timedOut = CheckVatNumber("ES", "B12345678", [&] {
         auto transport = std::make_unique<SoapHttpProxy>();
         transport->httpClient().setTimeouts(1s, 200ms, 200ms);
-        return NewCheckVatProxy(false, QString::fromStdString(silent.url(vies_path)),
+        return NewCheckVatProxy(false, QString::fromStdString(silent.url(kViesPath)),
                                 std::move(transport));
     });
     EXPECT_EQ(timedOut.lines, viesErrorLines("Timed out after 200 ms waiting for the reply"));

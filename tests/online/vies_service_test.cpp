@@ -5,9 +5,9 @@
 
 namespace {
 
-const QString types_namespace =
+const QString kTypesNamespace =
     QStringLiteral("urn:ec.europa.eu:taxud:vies:services:checkVat:types");
-const QString envelope_namespace = QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/");
+const QString kEnvelopeNamespace = QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/");
 
 // Every element of a request in order as "namespace|name", a field (the fourth level) followed by
 // "=" and its text.
@@ -34,9 +34,9 @@ std::vector<QString> elementsOf(const std::string& document)
 
 std::vector<QString> typed(const std::vector<QString>& elements)
 {
-    std::vector<QString> result = {envelope_namespace + "|Envelope", envelope_namespace + "|Body"};
+    std::vector<QString> result = {kEnvelopeNamespace + "|Envelope", kEnvelopeNamespace + "|Body"};
     for (const QString& element : elements)
-        result.push_back(types_namespace + u'|' + element);
+        result.push_back(kTypesNamespace + u'|' + element);
     return result;
 }
 
@@ -49,7 +49,7 @@ TEST_F(ViesServiceTest, PostsTheRequestDocumentWithTheServicesHeaders)
     ASSERT_EQ(requests.size(), 1u);
     const ReceivedHttpRequest& request = requests[0];
     EXPECT_EQ(request.method, "POST");
-    EXPECT_EQ(request.target, vies_path);
+    EXPECT_EQ(request.target, kViesPath);
     const auto header = [&](const char* name) { return request.headers.find(name)->second; };
     EXPECT_EQ(header("Content-Type"), "text/xml; charset=utf-8");
     EXPECT_EQ(header("SOAPAction"), "\"\"");
@@ -202,8 +202,9 @@ TEST_P(ViesUnreadableReplyTest, FailsWithItsMessage)
     EXPECT_EQ(checkError(), message.replace("%endpoint%", endpoint));
 }
 
-const std::string env = "<env:Envelope xmlns:env=\"http://schemas.xmlsoap.org/soap/envelope/\">";
-const std::string body = "<env:Body><answer/></env:Body>";
+const std::string kEnvelopeOpen =
+    "<env:Envelope xmlns:env=\"http://schemas.xmlsoap.org/soap/envelope/\">";
+const std::string kBody = "<env:Body><answer/></env:Body>";
 
 INSTANTIATE_TEST_SUITE_P(
     EveryStep, ViesUnreadableReplyTest,
@@ -228,26 +229,31 @@ INSTANTIATE_TEST_SUITE_P(
                        "DocumentElement http://schemas.xmlsoap.org/soap/envelope/:Envelope "
                        "expected, :html found"},
         UnreadableCase{"wrong namespace",
-                       {200, "<env:Envelope xmlns:env=\"urn:other\">" + body + "</env:Envelope>"},
+                       {200, "<env:Envelope xmlns:env=\"urn:other\">" + kBody + "</env:Envelope>"},
                        "DocumentElement http://schemas.xmlsoap.org/soap/envelope/:Envelope "
                        "expected, urn:other:Envelope found"},
-        UnreadableCase{"no child nodes", {200, env + "</env:Envelope>"}, "Invalid SOAP request"},
-        UnreadableCase{"blanks only", {200, env + " \n </env:Envelope>"}, "Invalid SOAP request"},
         UnreadableCase{
-            "two bodies", {200, env + body + body + "</env:Envelope>"}, "Invalid SOAP response"},
-        UnreadableCase{"two headers",
-                       {200, env + "<env:Header/><env:Header/>" + body + "</env:Envelope>"},
+            "no child nodes", {200, kEnvelopeOpen + "</env:Envelope>"}, "Invalid SOAP request"},
+        UnreadableCase{
+            "blanks only", {200, kEnvelopeOpen + " \n </env:Envelope>"}, "Invalid SOAP request"},
+        UnreadableCase{"two bodies",
+                       {200, kEnvelopeOpen + kBody + kBody + "</env:Envelope>"},
                        "Invalid SOAP response"},
         UnreadableCase{
-            "no body", {200, env + "<env:Header/></env:Envelope>"}, "Invalid SOAP response"},
+            "two headers",
+            {200, kEnvelopeOpen + "<env:Header/><env:Header/>" + kBody + "</env:Envelope>"},
+            "Invalid SOAP response"},
+        UnreadableCase{"no body",
+                       {200, kEnvelopeOpen + "<env:Header/></env:Envelope>"},
+                       "Invalid SOAP response"},
         UnreadableCase{"empty body",
-                       {200, env + "<env:Body> </env:Body></env:Envelope>"},
+                       {200, kEnvelopeOpen + "<env:Body> </env:Body></env:Envelope>"},
                        "Invalid SOAP response"},
         UnreadableCase{"bad date",
                        {200, viesReply(viesField("requestDate", "15/01/2024"))},
                        "'15/01/2024' is not a valid date"},
         UnreadableCase{"not well formed",
-                       {200, env + "<env:Body><answer>"},
+                       {200, kEnvelopeOpen + "<env:Body><answer>"},
                        "XML error at line 1, column 86: Premature end of document."}));
 
 TEST_F(ViesServiceTest, RefusesRepliesThatWouldExhaustOrLeaveTheReader)

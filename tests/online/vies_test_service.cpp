@@ -4,7 +4,7 @@ using namespace std::chrono_literals;
 
 ViesServiceTest::ViesServiceTest()
     : server([this](const httplib::Request&, httplib::Response& response) { reply(response); }),
-      endpoint(QString::fromStdString(server.url(vies_path)))
+      endpoint(QString::fromStdString(server.url(kViesPath)))
 {
     RegisterCheckVatService();
 }

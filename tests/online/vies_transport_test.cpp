@@ -16,11 +16,11 @@ checkVat spanishRequest()
     return request;
 }
 
-const std::string valid_reply = viesReply(viesFields("ES", "B12345678", true, "---", "---"));
+const std::string kValidReply = viesReply(viesFields("ES", "B12345678", true, "---", "---"));
 
 void answerValid(const httplib::Request&, httplib::Response& response)
 {
-    response.set_content(valid_reply, "text/xml; charset=utf-8");
+    response.set_content(kValidReply, "text/xml; charset=utf-8");
 }
 
 std::string wsdlWithEndpoint(const std::string& endpoint)
@@ -54,7 +54,7 @@ TEST(ViesTransportTest, FollowsTheRedirectToHttpsOnlyToACertificateItTrusts)
     const IssuedCertificate certificate = authority.issueServer("ec.europa.eu");
     LocalTestServer secure(answerValid, {certificate.certificate.get(), certificate.key.get(), {}});
     const std::string secureEndpoint =
-        "https://ec.europa.eu:" + std::to_string(secure.port()) + vies_path;
+        "https://ec.europa.eu:" + std::to_string(secure.port()) + kViesPath;
     LocalTestServer plain([&](const httplib::Request&, httplib::Response& response) {
         response.status = 307;
         response.set_header("Location", secureEndpoint);
@@ -73,7 +73,7 @@ TEST(ViesTransportTest, FollowsTheRedirectToHttpsOnlyToACertificateItTrusts)
         if (trustingTheAuthority)
             transport->httpClient().setCaFile(authorityFile);
         const QString endpoint =
-            QStringLiteral("http://ec.europa.eu:%1").arg(plain.port()) + vies_path.c_str();
+            QStringLiteral("http://ec.europa.eu:%1").arg(plain.port()) + kViesPath.c_str();
         return NewCheckVatProxy(false, endpoint, std::move(transport))->checkVat(spanishRequest());
     };
 
@@ -113,7 +113,7 @@ TEST(ViesTransportTest, GoesToTheServicesOwnAddressesByDefault)
     RegisterCheckVatService();
     LocalTestServer proxy([](const httplib::Request& request, httplib::Response& response) {
         if (request.method == "GET")
-            response.set_content(wsdlWithEndpoint(checkVatEndpoint.toStdString()), "text/xml");
+            response.set_content(wsdlWithEndpoint(kCheckVatEndpoint.toStdString()), "text/xml");
         else
             answerValid(request, response);
     });

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-inline const QString census_host = QStringLiteral("www1.agenciatributaria.gob.es");
-inline const QString census_path = QStringLiteral("/wlpl/BURT-JDIT/ws/VNifV2SOAP");
+inline const QString kCensusHost = QStringLiteral("www1.agenciatributaria.gob.es");
+inline const QString kCensusPath = QStringLiteral("/wlpl/BURT-JDIT/ws/VNifV2SOAP");
 
 struct CensusRow {
     std::string nif;

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <string>
 
-inline const std::string vies_path = "/taxation_customs/vies/services/checkVatService";
+inline const std::string kViesPath = "/taxation_customs/vies/services/checkVatService";
 
 // A checkVatResponse holding the given "<ns2:...>" fields.
 std::string viesReply(const std::string& fields);

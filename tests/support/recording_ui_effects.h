@@ -13,6 +13,7 @@ public:
         QString title;
         QString text;
         bool masked = false;
+        bool underWaitCursor = false; // the hourglass was up when the box appeared
     };
 
     RecordingUiEffects() : previous_(installUiEffects(this)) {}
@@ -28,16 +29,16 @@ public:
     QStringList openedTargets;
     QString clipboard;
 
-    void showMessage(const QString& text) override { boxes.push_back({"message", {}, text}); }
+    void showMessage(const QString& text) override { record({"message", {}, text}); }
     bool confirm(const QString& text) override
     {
-        boxes.push_back({"confirm", {}, text});
+        record({"confirm", {}, text});
         return confirmAnswer;
     }
-    void showWarning(const QString& text) override { boxes.push_back({"warning", {}, text}); }
+    void showWarning(const QString& text) override { record({"warning", {}, text}); }
     void showError(const QString& title, const QString& text) override
     {
-        boxes.push_back({"error", title, text});
+        record({"error", title, text});
     }
     std::optional<QString> askText(const QString& caption, const QString& prompt, const QString&,
                                    bool masked) override;
@@ -52,5 +53,7 @@ public:
     void setClipboardText(const QString& text) override { clipboard = text; }
 
 private:
+    void record(Box box);
+
     UiEffects* previous_;
 };
