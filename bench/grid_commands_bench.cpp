@@ -1,6 +1,7 @@
 // The grid's record commands over the 100,000-row sample table: "Todos" deleting every record of a
 // shown grid and leaving it ready for the next record, beside its floor, the record set's own load
-// of the same rows; and the copy-down of one value to every following record.
+// of the same rows; and the copy-down of one value to every following record, up to every record
+// after the first.
 #include "data/data_source.h"
 #include "data/record_set.h"
 #include "grid/CDSGrid.h"
@@ -55,7 +56,7 @@ void GridCommands_DeleteAll(benchmark::State& state)
 }
 BENCHMARK(GridCommands_DeleteAll)->Unit(benchmark::kMillisecond);
 
-// The copy-down walks and stores every following record one by one, as editing them would.
+// The copy-down stores the value in every following record at once, then reorders once.
 void GridCommands_CopyDown(benchmark::State& state)
 {
     const int followers = static_cast<int>(state.range(0));
@@ -71,5 +72,9 @@ void GridCommands_CopyDown(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * followers);
 }
-BENCHMARK(GridCommands_CopyDown)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(GridCommands_CopyDown)
+    ->Arg(1'000)
+    ->Arg(10'000)
+    ->Arg(rowCount - 1)
+    ->Unit(benchmark::kMillisecond);
 } // namespace

@@ -56,8 +56,7 @@ TClientDataSetGrid::TClientDataSetGrid(QWidget* parent)
 
 TClientDataSetGrid::~TClientDataSetGrid()
 {
-    if (!configFile_.isEmpty())
-        runGuarded([this] { SaveSettings(configFile_); });
+    runGuarded([this] { saveLayoutOnDestruction(); });
 }
 
 void TClientDataSetGrid::setDataSource(DataSource* source)

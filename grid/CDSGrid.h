@@ -67,7 +67,7 @@ public:
     };
 
     explicit TClientDataSetGrid(QWidget* parent = nullptr);
-    // Saves the column layout to ConfigFile when one is set.
+    // Saves the column layout to ConfigFile when one is set, unless that file could not be read.
     ~TClientDataSetGrid() override;
 
     void setDataSource(DataSource* source);
@@ -226,6 +226,7 @@ private:
     // Marks the selected records' rows in the view (multi-selection only).
     void showSelectedRecords();
     std::vector<GridColumn> layoutToSave() const;
+    void saveLayoutOnDestruction();
     void applyColumnLayout();
     void followCurrentRecord(int row);
     void repaintIndicator();
@@ -254,6 +255,7 @@ private:
     unsigned char savePrefOrder_ = 0;
     bool canSaveOrder_ = true;
     QString configFile_;
+    bool configFileUnreadable_ = false; // its last load failed, so it is not saved over on close
     QChar delimClipBoard_ = u'\t';
     std::vector<int> arrows_;
     std::vector<Bookmark> selectedRecords_;

@@ -1,26 +1,23 @@
 #include "grid/field_text_walks.h"
 
 #include "data/record_set.h"
+#include "grid/field_value_walk.h"
 
 #include <QString>
 #include <functional>
 #include <optional>
-#include <vector>
 
 namespace {
-// The new value of each record the change gives a value, then all of them stored at once.
+// Every presented record's text, changed where the change gives a new one.
 void changeEveryRecord(RecordField& field,
                        const std::function<std::optional<QString>(const QString&)>& change)
 {
-    RecordSet& records = field.recordSet();
-    records.checkBrowseMode();
-    std::vector<RecordValue> values;
-    for (int row = 0; row < records.recordCount(); ++row) {
+    const RecordSet& records = field.recordSet();
+    changeFieldFromRow(field, 0, [&](int row) -> std::optional<QVariant> {
         if (auto changed = change(records.displayText(row, field.index())))
-            values.push_back({records.bookmarkOfRow(row), *changed});
-    }
-    records.setFieldValues(field.index(), values);
-    records.last();
+            return *changed;
+        return std::nullopt;
+    });
 }
 } // namespace
 

@@ -39,6 +39,17 @@ void writeLayoutFile(const QString& fileName, const QByteArray& contents)
                            .arg(fileName, file.errorString()));
 }
 
+std::vector<GridColumn> readLayout(const QString& fileName)
+{
+    const QByteArray contents = readLayoutFile(fileName);
+    try {
+        return columnLayoutFromJson(contents);
+    } catch (const NifError& error) {
+        throw NifError(QStringLiteral("El archivo de columnas \"%1\" no es válido: %2")
+                           .arg(fileName, error.text()));
+    }
+}
+
 // Every column with its field and nothing else: each setting back to its default.
 std::vector<GridColumn> defaultSettingsOf(const std::vector<GridColumn>& columns)
 {
@@ -70,6 +81,7 @@ void TClientDataSetGrid::preferenceClicked(QAction* item, bool sortGroup)
 void TClientDataSetGrid::setConfigFile(const QString& fileName)
 {
     configFile_ = fileName;
+    configFileUnreadable_ = false;
     if (!fileName.isEmpty() && QFile::exists(fileName))
         LoadSettings(fileName);
 }
@@ -94,25 +106,33 @@ void TClientDataSetGrid::SaveSettings(const QString& fileName)
     if (target.isEmpty())
         return;
     writeLayoutFile(target, columnLayoutToJson(layoutToSave()));
+    if (target == configFile_)
+        configFileUnreadable_ = false; // whole again: the grid may save over it when it goes
+}
+
+void TClientDataSetGrid::saveLayoutOnDestruction()
+{
+    // A layout file that could not be read back may be one edited by hand with a slip in it:
+    // writing the columns over it would lose the rest of it.
+    if (!configFile_.isEmpty() && !configFileUnreadable_)
+        SaveSettings(configFile_);
 }
 
 void TClientDataSetGrid::LoadSettings(const QString& fileName)
 {
     const QString source = fileName.isEmpty() ? configFile_ : fileName;
+    const bool fromConfigFile = !source.isEmpty() && source == configFile_;
+    // Marked until read whole, so that a load that raises leaves it marked.
+    if (fromConfigFile)
+        configFileUnreadable_ = true;
     if (source.isEmpty() || !QFile::exists(source)) {
         resizedDefaultColumns_.clear();
         columns_->setAll(defaultSettingsOf(columns_->all()));
-        return;
+    } else {
+        columns_->setAll(readLayout(source));
     }
-    const QByteArray contents = readLayoutFile(source);
-    std::vector<GridColumn> loaded;
-    try {
-        loaded = columnLayoutFromJson(contents);
-    } catch (const NifError& error) {
-        throw NifError(QStringLiteral("El archivo de columnas \"%1\" no es válido: %2")
-                           .arg(source, error.text()));
-    }
-    columns_->setAll(std::move(loaded));
+    if (fromConfigFile)
+        configFileUnreadable_ = false;
 }
 
 void TClientDataSetGrid::CargarArrow(const QString& tindice)

@@ -3,6 +3,7 @@
 
 #include "data/data_source.h"
 #include "data/record_set.h"
+#include "grid/field_value_walk.h"
 #include "platform/ui/ui_effects.h"
 #include "platform/ui/wait_cursor.h"
 
@@ -28,23 +29,10 @@ void copyDown(RecordSet& records, RecordField& selected)
 {
     RecordField& target = copyDownTarget(selected);
     const QVariant value = target.value();
-    // Moving off the current record stores it, and may move it within the order first.
+    // Storing the current record may move it within the order: the followers are counted after.
     records.checkBrowseMode();
-    // Collected first: on an order by this field each stored record moves back among its equals,
-    // and a walk by position would meet some records twice and others never.
-    std::vector<Bookmark> following;
-    for (int row = records.currentRow() + 1; row < records.recordCount(); ++row)
-        following.push_back(records.bookmarkOfRow(row));
-    if (following.empty())
-        return;
-    const NotificationSuspension quiet(records);
-    for (const Bookmark& record : following) {
-        records.gotoBookmark(record);
-        records.edit();
-        target.setValue(value);
-        records.post();
-    }
-    records.last();
+    changeFieldFromRow(target, records.currentRow() + 1,
+                       [&](int) -> std::optional<QVariant> { return value; });
 }
 } // namespace
 

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 
 namespace {
 
@@ -16,6 +17,24 @@ protected:
         QFile file(fileName);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(contents);
+    }
+
+    QByteArray readFile(const QString& fileName)
+    {
+        QFile file(fileName);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << fileName.toStdString();
+        return file.readAll();
+    }
+
+    // The field names of the columns a layout file holds.
+    QStringList columnsIn(const QString& fileName)
+    {
+        TClientDataSetGrid reader;
+        reader.LoadSettings(fileName);
+        QStringList names;
+        for (const GridColumn& column : reader.Columns().all())
+            names << column.fieldName;
+        return names;
     }
 
     // Every setting of every column, as one comparable text.
@@ -146,6 +165,77 @@ TEST_F(GridPreferencesTest, ConfigFileLoadsWhenSetAndIsWrittenWhenTheGridGoes)
     TClientDataSetGrid fresh;
     fresh.setConfigFile(path("none.json")); // not there: nothing loaded, nothing raised
     EXPECT_TRUE(fresh.Columns().isEmpty());
+    EXPECT_TRUE(effects.boxes.empty());
+}
+
+TEST_F(GridPreferencesTest, AConfigFileThatCannotBeLoadedIsLeftAsItWasWhenTheGridGoes)
+{
+    setCustomColumns();
+    grid.SaveSettings(path("good.json"));
+    const QByteArray good = readFile(path("good.json"));
+    QByteArray typo = good;
+    typo[typo.indexOf(':')] = ';';
+    const struct {
+        const char* name;
+        QByteArray contents;
+    } damaged[] = {
+        {"truncated", good.left(good.size() - 3)},
+        {"typo", typo},
+        {"notALayout", R"({"columns": []})"},
+        {"laterVersion",
+         R"({"format": "Moravel NIF column layout", "version": 99, "columns": []})"},
+    };
+    for (const auto& file : damaged) {
+        const QString config = path(file.name);
+        writeFile(config, file.contents);
+        {
+            TClientDataSetGrid closing;
+            closing.setDataSource(&source);
+            EXPECT_THROW(closing.setConfigFile(config), NifError) << file.name;
+            closing.addColumn("EMAIL", 90); // the user goes on working with the grid
+            EXPECT_THROW(closing.LoadSettings(), NifError) << file.name;
+        }
+        EXPECT_EQ(readFile(config), file.contents) << file.name;
+    }
+    EXPECT_TRUE(effects.boxes.empty());
+}
+
+TEST_F(GridPreferencesTest, AConfigFileMadeWholeAgainIsWrittenWhenTheGridGoes)
+{
+    setCustomColumns();
+    grid.SaveSettings(path("good.json"));
+    const QString config = path("config.json");
+    const std::pair<const char*, std::function<void(TClientDataSetGrid&)>> mendings[] = {
+        {"saved", [](TClientDataSetGrid& closing) { closing.SaveSettings(); }},
+        {"mended by hand and loaded",
+         [&](TClientDataSetGrid& closing) {
+             writeFile(config, readFile(path("good.json")));
+             closing.LoadSettings();
+         }},
+    };
+    for (const auto& [name, mending] : mendings) {
+        writeFile(config, "{\"format\": ");
+        {
+            TClientDataSetGrid closing;
+            closing.setDataSource(&source);
+            EXPECT_THROW(closing.setConfigFile(config), NifError) << name;
+            mending(closing);
+            closing.addColumn("EMAIL", 90);
+        }
+        EXPECT_EQ(columnsIn(config).last(), "EMAIL") << name;
+    }
+
+    // Another config file set after the damaged one is saved; the damaged one stays as it is.
+    writeFile(config, "{\"format\": ");
+    {
+        TClientDataSetGrid closing;
+        closing.setDataSource(&source);
+        EXPECT_THROW(closing.setConfigFile(config), NifError);
+        closing.setConfigFile(path("other.json"));
+        closing.addColumn("EMAIL", 90);
+    }
+    EXPECT_EQ(readFile(config), "{\"format\": ");
+    EXPECT_EQ(columnsIn(path("other.json")), QStringList{"EMAIL"});
     EXPECT_TRUE(effects.boxes.empty());
 }
 

@@ -281,6 +281,18 @@ TEST_F(WritableGridCommands, CopyDownOnAGridOrderedByThatFieldReachesEveryFollow
     EXPECT_TRUE(effects.boxes.empty());
 }
 
+TEST_F(WritableGridCommands, CopyDownStoresAPendingChangeFirstAndCountsTheFollowersAfter)
+{
+    records.setIndexFieldNames("QTY");
+    goTo(2, "QTY"); // C, quantity 2, between E and A
+    records.edit();
+    records.fieldByName("QTY").setValue("0"); // stored, it moves to the top: four records follow
+    menuItem(grid, {"Arrastrar valor de campo seleccionado..."})->trigger();
+    EXPECT_EQ(column("QTY"), QStringList({"0", "0", "0", "0", "0"}));
+    EXPECT_EQ(records.currentRow(), 4);
+    EXPECT_TRUE(effects.boxes.empty());
+}
+
 TEST_F(WritableGridCommands, CopyDownOfALookupWritesTheFieldThatFeedsIt)
 {
     goTo(0, "PAIS");
@@ -308,6 +320,26 @@ TEST_F(WritableGridCommands, CopyDownErrorsStopTheWalkWithTheirText)
     EXPECT_TRUE(effects.boxes[0].text.startsWith("Error al arrastrar valor de campo, error: \""));
     EXPECT_TRUE(effects.boxes[0].text.endsWith("\""));
     EXPECT_EQ(column("A"), QStringList({"1", "3"}));
+    EXPECT_EQ(records.state(), RecordState::Browse);
+}
+
+TEST_F(WritableGridCommands, CopyDownOfNoValueIntoARequiredFieldChangesNothing)
+{
+    records.close();
+    std::vector<FieldDef> fields(2);
+    fields[0].name = "A";
+    fields[1].name = "B";
+    fields[1].required = true;
+    records.setFieldDefs(fields);
+    records.appendRow({"1"}); // loaded without the value it must have
+    records.appendRow({"2", "x"});
+    records.appendRow({"3", "y"});
+    records.open();
+    goTo(0, "B");
+    grid.ArrastrarValorCampoSel();
+    EXPECT_EQ(messages(), QStringList{"message: Error al arrastrar valor de campo, error: "
+                                      "\"Field 'B' must have a value\""});
+    EXPECT_EQ(column("B"), QStringList({"", "x", "y"}));
     EXPECT_EQ(records.state(), RecordState::Browse);
 }
 
