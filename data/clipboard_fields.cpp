@@ -1,6 +1,7 @@
 #include "data/clipboard_fields.h"
 
 #include "data/clipboard_text.h"
+#include "data/field_types.h"
 #include "data/record_set.h"
 #include "platform/nif_error.h"
 
@@ -27,19 +28,8 @@ void assignPastedDate(RecordField& field, const QString& value, const FormatSett
 
 bool isClipboardType(FieldDataType type)
 {
-    switch (type) {
-    case FieldDataType::Blob:
-    case FieldDataType::Memo:
-    case FieldDataType::Graphic:
-    case FieldDataType::FmtMemo:
-    case FieldDataType::ParadoxOle:
-    case FieldDataType::DBaseOle:
-    case FieldDataType::TypedBinary:
-    case FieldDataType::DataSet:
-        return false;
-    default:
-        return true;
-    }
+    // The large kinds stay off the clipboard, all but the wide memo.
+    return type == FieldDataType::WideMemo || !isLargeType(type);
 }
 
 std::vector<RecordField*> tableClipboardFields(const RecordSet& records)
