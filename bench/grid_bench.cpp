@@ -40,7 +40,7 @@ void BM_GridSortByTitleClick(benchmark::State& state)
         table.grid->viewport()->repaint();
         table.grid->horizontalHeader()->viewport()->repaint();
     }
-    state.SetItemsProcessed(state.iterations() * rowCount);
+    state.SetItemsProcessed(state.iterations() * kRowCount);
 }
 BENCHMARK(BM_GridSortByTitleClick)->Unit(benchmark::kMillisecond);
 
@@ -48,7 +48,7 @@ void BM_GridModelReadsVisibleScreen(benchmark::State& state)
 {
     GridOverLargeTable table;
     const GridModel& model = *table.grid->gridModel();
-    const int firstRow = rowCount / 2;
+    const int firstRow = kRowCount / 2;
     const int visibleRows = table.grid->viewport()->height() / table.grid->rowHeight(0) + 1;
     const int roles[] = {Qt::DisplayRole,    Qt::TextAlignmentRole, Qt::BackgroundRole,
                          Qt::ForegroundRole, Qt::FontRole,          GridModel::YesNoRole};
@@ -68,7 +68,7 @@ BENCHMARK(BM_GridModelReadsVisibleScreen)->Unit(benchmark::kMicrosecond);
 void BM_GridPaintsVisibleScreen(benchmark::State& state)
 {
     GridOverLargeTable table;
-    table.grid->scrollTo(table.grid->gridModel()->index(rowCount / 2, 0));
+    table.grid->scrollTo(table.grid->gridModel()->index(kRowCount / 2, 0));
     for (auto _ : state)
         table.grid->viewport()->repaint();
 }

@@ -18,7 +18,7 @@ constexpr int kRateField = 5;
 std::vector<Bookmark> everyRecordSelected(const RecordSet& records)
 {
     std::vector<Bookmark> selection;
-    selection.reserve(rowCount);
+    selection.reserve(kRowCount);
     for (int row = records.recordCount() - 1; row >= 0; --row)
         selection.push_back(records.bookmarkOfRow(row));
     return selection;
@@ -31,7 +31,7 @@ void BM_CalculationsOverSelectedRecords(benchmark::State& state)
     const std::vector<Bookmark> selection = everyRecordSelected(*records);
     for (auto _ : state)
         benchmark::DoNotOptimize(calculateFields(*records, fields, selection));
-    state.SetItemsProcessed(state.iterations() * rowCount);
+    state.SetItemsProcessed(state.iterations() * kRowCount);
 }
 BENCHMARK(BM_CalculationsOverSelectedRecords)->Unit(benchmark::kMillisecond);
 
@@ -41,7 +41,7 @@ void BM_CalculationsOverAllRecords(benchmark::State& state)
     const std::vector<const RecordField*> fields = {&records->field(kRateField)};
     for (auto _ : state)
         benchmark::DoNotOptimize(calculateFields(*records, fields, {}));
-    state.SetItemsProcessed(state.iterations() * rowCount);
+    state.SetItemsProcessed(state.iterations() * kRowCount);
 }
 BENCHMARK(BM_CalculationsOverAllRecords)->Unit(benchmark::kMillisecond);
 
@@ -56,7 +56,7 @@ void BM_CalculationsDialogOverAllRecords(benchmark::State& state)
         TfCDSGridCalculos form(&grid);
         benchmark::DoNotOptimize(&form);
     }
-    state.SetItemsProcessed(state.iterations() * rowCount);
+    state.SetItemsProcessed(state.iterations() * kRowCount);
 }
 BENCHMARK(BM_CalculationsDialogOverAllRecords)->Unit(benchmark::kMillisecond);
 
@@ -64,7 +64,7 @@ BENCHMARK(BM_CalculationsDialogOverAllRecords)->Unit(benchmark::kMillisecond);
 void BM_CalculationsPlainLoopFloor(benchmark::State& state)
 {
     std::vector<double> rates;
-    rates.reserve(rowCount);
+    rates.reserve(kRowCount);
     for (const SampleRow& row : sampleRows())
         rates.push_back(row.rate);
     for (auto _ : state) {
@@ -80,7 +80,7 @@ void BM_CalculationsPlainLoopFloor(benchmark::State& state)
         benchmark::DoNotOptimize(largest);
         benchmark::DoNotOptimize(smallest);
     }
-    state.SetItemsProcessed(state.iterations() * rowCount);
+    state.SetItemsProcessed(state.iterations() * kRowCount);
 }
 BENCHMARK(BM_CalculationsPlainLoopFloor)->Unit(benchmark::kMillisecond);
 } // namespace

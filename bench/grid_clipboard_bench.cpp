@@ -73,7 +73,7 @@ std::unique_ptr<RecordSet> emptyRecordSet()
 std::unique_ptr<RecordSet> loadedRows()
 {
     std::unique_ptr<RecordSet> records = emptyRecordSet();
-    records->reserveRows(rowCount);
+    records->reserveRows(kRowCount);
     int row = 0;
     for (const SampleRow& sample : sampleRows())
         records->appendRow({sample.country, sample.code, sample.name, sample.city, sample.count,
@@ -133,7 +133,7 @@ void BM_ClipboardFloorSplitText(benchmark::State& state)
         }
         benchmark::DoNotOptimize(values);
     }
-    state.SetItemsProcessed(state.iterations() * rowCount);
+    state.SetItemsProcessed(state.iterations() * kRowCount);
 }
 BENCHMARK(BM_ClipboardFloorSplitText)->Unit(benchmark::kMillisecond);
 
@@ -141,7 +141,7 @@ void BM_ClipboardFloorLoadRows(benchmark::State& state)
 {
     for (auto _ : state)
         benchmark::DoNotOptimize(loadedRows());
-    state.SetItemsProcessed(state.iterations() * rowCount);
+    state.SetItemsProcessed(state.iterations() * kRowCount);
 }
 BENCHMARK(BM_ClipboardFloorLoadRows)->Unit(benchmark::kMillisecond);
 
@@ -154,7 +154,7 @@ void BM_ClipboardCopyDataSet(benchmark::State& state)
         table.grid.CopyDataSetToClipBoard();
         benchmark::DoNotOptimize(clipboard.text.size());
     }
-    state.SetItemsProcessed(state.iterations() * rowCount);
+    state.SetItemsProcessed(state.iterations() * kRowCount);
 }
 BENCHMARK(BM_ClipboardCopyDataSet)->Unit(benchmark::kMillisecond);
 
@@ -171,7 +171,7 @@ void pasteIntoEmptyRecordSet(benchmark::State& state, const QString& text)
         state.ResumeTiming();
         (table->grid.*paste)();
         table->records->checkBrowseMode();
-        if (table->records->recordCount() != rowCount) {
+        if (table->records->recordCount() != kRowCount) {
             state.SkipWithError("not every line was pasted");
             break;
         }
@@ -179,7 +179,7 @@ void pasteIntoEmptyRecordSet(benchmark::State& state, const QString& text)
         table.reset();
         state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * rowCount);
+    state.SetItemsProcessed(state.iterations() * kRowCount);
 }
 
 void BM_ClipboardPasteInFieldOrder(benchmark::State& state)

@@ -32,7 +32,7 @@ void GridCommands_LoadFloor(benchmark::State& state)
 {
     for (auto _ : state)
         benchmark::DoNotOptimize(loadedRecordSet());
-    state.SetItemsProcessed(state.iterations() * rowCount);
+    state.SetItemsProcessed(state.iterations() * kRowCount);
 }
 BENCHMARK(GridCommands_LoadFloor)->Unit(benchmark::kMillisecond);
 
@@ -52,7 +52,7 @@ void GridCommands_DeleteAll(benchmark::State& state)
         table.reset();
         state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * rowCount);
+    state.SetItemsProcessed(state.iterations() * kRowCount);
 }
 BENCHMARK(GridCommands_DeleteAll)->Unit(benchmark::kMillisecond);
 
@@ -63,7 +63,7 @@ void GridCommands_CopyDown(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         auto table = std::make_unique<ShownGrid>();
-        table->grid.setCurrentIndex(table->grid.gridModel()->index(rowCount - followers - 1, 4));
+        table->grid.setCurrentIndex(table->grid.gridModel()->index(kRowCount - followers - 1, 4));
         state.ResumeTiming();
         table->grid.ArrastrarValorCampoSel();
         state.PauseTiming();
@@ -75,6 +75,6 @@ void GridCommands_CopyDown(benchmark::State& state)
 BENCHMARK(GridCommands_CopyDown)
     ->Arg(1'000)
     ->Arg(10'000)
-    ->Arg(rowCount - 1)
+    ->Arg(kRowCount - 1)
     ->Unit(benchmark::kMillisecond);
 } // namespace

@@ -15,12 +15,12 @@
 #include <sqlite3.h>
 
 namespace {
-const QString nameFilter = QStringLiteral("upper(NOMBRE) like '%AN%'");
-const QString lastCode = QStringLiteral("K099990");
+const QString kNameFilter = QStringLiteral("upper(NOMBRE) like '%AN%'");
+const QString kLastCode = QStringLiteral("K099990");
 
 void filterRecordSet(benchmark::State& state, RecordSet& set)
 {
-    set.setFilterText(nameFilter);
+    set.setFilterText(kNameFilter);
     set.setFiltered(true);
     state.counters["rows"] = set.recordCount();
     set.setFiltered(false);
@@ -96,7 +96,7 @@ void RecordSet_Locate(benchmark::State& state)
     auto set = loadedRecordSet();
     for (auto _ : state) {
         set->first();
-        benchmark::DoNotOptimize(set->locate(QStringLiteral("CODIGO"), lastCode));
+        benchmark::DoNotOptimize(set->locate(QStringLiteral("CODIGO"), kLastCode));
     }
 }
 

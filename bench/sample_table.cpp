@@ -16,8 +16,8 @@ const std::vector<SampleRow>& sampleRows()
         std::uniform_int_distribution<int> letter(0, 25);
         std::uniform_int_distribution<int> pick(0, 1 << 20);
         std::vector<SampleRow> made;
-        made.reserve(rowCount);
-        for (int i = 0; i < rowCount; ++i) {
+        made.reserve(kRowCount);
+        for (int i = 0; i < kRowCount; ++i) {
             const QString country =
                 QString(QChar(u'A' + letter(random))) + QChar(u'A' + letter(random));
             made.push_back(
@@ -55,7 +55,7 @@ std::unique_ptr<RecordSet> loadedRecordSet()
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     set->setFieldDefs(sampleFields());
     QLocale::setDefault(previous);
-    set->reserveRows(rowCount);
+    set->reserveRows(kRowCount);
     for (const SampleRow& row : sampleRows())
         set->appendRow({row.country, row.code, row.name, row.city, row.count, row.rate});
     set->open();

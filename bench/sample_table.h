@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-inline constexpr int rowCount = 100'000;
+inline constexpr int kRowCount = 100'000;
 
 struct SampleRow {
     QString country; // 2 letters, many repeated

@@ -10,7 +10,7 @@
 
 namespace {
 const QColor keyNumberColor(0, 0, 255);
-const QColor cornerMarkColor(0, 0, 255);
+const QColor kCornerMarkColor(0, 0, 255);
 
 QFont keyNumberFont()
 {
@@ -143,7 +143,7 @@ void GridCornerMark::paintMark(QWidget* corner) const
         painter.setBrush(kSkyBlue);
         painter.drawEllipse(cell.adjusted(0, 0, -1, -1));
     }
-    painter.setPen(cornerMarkColor);
-    painter.setBrush(cornerMarkColor);
+    painter.setPen(kCornerMarkColor);
+    painter.setBrush(kCornerMarkColor);
     painter.drawPolygon(cornerMarkTriangle(cell));
 }

@@ -9,7 +9,7 @@
 #include <QBrush>
 
 namespace {
-const QColor linkTextColor(0, 0, 128);
+const QColor kLinkTextColor(0, 0, 128);
 } // namespace
 
 GridModel::GridModel(const GridColumns& columns, QObject* parent)
@@ -141,7 +141,7 @@ QVariant GridModel::cellData(int row, int column, int role) const
     case Qt::ForegroundRole:
         // Link fields are navy whatever colour their column's text has.
         if (field && isLinkFieldName(field->fieldName()))
-            return QBrush(linkTextColor);
+            return QBrush(kLinkTextColor);
         return shown.textColor ? QVariant(QBrush(*shown.textColor)) : QVariant();
     case Qt::FontRole:
         return shown.font ? QVariant(*shown.font) : QVariant();

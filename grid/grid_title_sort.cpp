@@ -7,7 +7,7 @@
 #include "platform/ui/handler_guard.h"
 
 namespace {
-const QString sortIndexName = QStringLiteral("SortGrid");
+const QString kSortIndexName = QStringLiteral("SortGrid");
 }
 
 void TClientDataSetGrid::titleClick(int column)
@@ -46,7 +46,7 @@ void TClientDataSetGrid::sortByTitle(int column, bool shift)
     // One notification for the whole change of index, however it ends.
     NotificationSuspension oneNotification(*records);
     std::optional<IndexDef> kept;
-    if (const IndexDef* existing = records->findIndexDef(sortIndexName))
+    if (const IndexDef* existing = records->findIndexDef(kSortIndexName))
         kept = *existing;
     const SortKeys current =
         kept ? sortKeysOfIndex(kept->fields, kept->descFields,
@@ -57,15 +57,15 @@ void TClientDataSetGrid::sortByTitle(int column, bool shift)
     IndexOptions options = shift && kept ? kept->options : IndexOptions();
     if (kept) {
         records->setIndexName(QString());
-        records->deleteIndex(sortIndexName);
+        records->deleteIndex(kSortIndexName);
     }
     options |= IndexOption::CaseInsensitive;
     const SortKeys next = nextSortAfterTitleClick(current, clicked, shift);
     try {
-        records->addIndex(sortIndexName, next.fields.join(u';'), options,
+        records->addIndex(kSortIndexName, next.fields.join(u';'), options,
                           next.descending.join(u';'));
-        SetIndexIndicators(sortIndexName);
-        records->setIndexName(sortIndexName);
+        SetIndexIndicators(kSortIndexName);
+        records->setIndexName(kSortIndexName);
     } catch (...) {
         restoreSortIndex(kept);
         throw;
@@ -75,16 +75,16 @@ void TClientDataSetGrid::sortByTitle(int column, bool shift)
 void TClientDataSetGrid::restoreSortIndex(const std::optional<IndexDef>& kept)
 {
     RecordSet& records = *recordSet();
-    if (records.indexName().compare(sortIndexName, Qt::CaseInsensitive) == 0)
+    if (records.indexName().compare(kSortIndexName, Qt::CaseInsensitive) == 0)
         records.setIndexName(QString());
-    if (records.findIndexDef(sortIndexName))
-        records.deleteIndex(sortIndexName);
+    if (records.findIndexDef(kSortIndexName))
+        records.deleteIndex(kSortIndexName);
     if (kept && !kept->fields.isEmpty()) {
         // The sort that was in force comes back as a definition and as arrows, not as the order:
         // the record set stays without an active index.
         try {
-            records.addIndex(sortIndexName, kept->fields, kept->options, kept->descFields);
-            SetIndexIndicators(sortIndexName);
+            records.addIndex(kSortIndexName, kept->fields, kept->options, kept->descFields);
+            SetIndexIndicators(kSortIndexName);
             return;
         } catch (const std::exception&) {
             // Falls through to clearing the arrows; the first error is the one the user sees.
