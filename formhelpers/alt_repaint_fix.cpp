@@ -1,6 +1,7 @@
 #include "formhelpers/AltRepaintFix.h"
 
 #include "formhelpers/cue_repaint.h"
+#include "formhelpers/glow_target.h"
 #include "formhelpers/keyboard_cues.h"
 #include "platform/ui/handler_guard.h"
 
@@ -16,11 +17,9 @@ namespace {
 QList<QWidget*> programForms()
 {
     QList<QWidget*> forms;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        const Qt::WindowType type = widget->windowType();
-        if (type == Qt::Window || type == Qt::Dialog)
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (isForm(widget))
             forms << widget;
-    }
     return forms;
 }
 
