@@ -23,22 +23,17 @@ bool activationWentToGlow()
     return qobject_cast<TFocusWindow*>(QApplication::activeWindow()) != nullptr;
 }
 
-void focusLost(QWidget* widget)
-{
-    if (TPFocusHelper* helper = TPFocusHelper::current())
-        helper->HideHelper();
-    widget->update();
-}
-
 void react(QWidget* widget, QEvent::Type type)
 {
     TPFocusHelper* helper = TPFocusHelper::current();
     switch (type) {
     case QEvent::WindowActivate:
+        if (!isForm(widget))
+            break;
         // A minimised window that is activated is left as a deactivation would leave it.
-        if (isForm(widget) && !widget->isMinimized())
+        if (!widget->isMinimized())
             windowActivated(widget);
-        else if (isForm(widget) && helper)
+        else if (helper)
             helper->HideHelper();
         break;
     case QEvent::WindowDeactivate:
@@ -46,8 +41,11 @@ void react(QWidget* widget, QEvent::Type type)
             helper->HideHelper();
         break;
     case QEvent::FocusOut:
-        if (!activationWentToGlow())
-            focusLost(widget);
+        if (activationWentToGlow())
+            break;
+        if (helper)
+            helper->HideHelper();
+        widget->update();
         break;
     case QEvent::FocusIn:
         if (helper)
