@@ -168,11 +168,9 @@ bool TPFocusHelper::CanShowHelper(QWidget* control, QWidget* parent) const
 
 bool TPFocusHelper::wantsGlow(QWidget* control)
 {
-    if (!isProgramControl(control))
+    if (!active_ || !isProgramControl(control))
         return false;
     bool wanted = CanShowHelper(control, control->parentWidget());
-    if (!active_)
-        return false;
     if (onShowFocus_)
         onShowFocus_(this, control, wanted);
     return wanted;
