@@ -41,6 +41,7 @@ struct Plane {
 
     int span() const { return width * channels; }
     float* row(int y) { return values.data() + static_cast<ptrdiff_t>(y) * span(); }
+    const float* row(int y) const { return values.data() + static_cast<ptrdiff_t>(y) * span(); }
 };
 
 bool isGrey(const QImage& image)
@@ -72,7 +73,7 @@ Plane planeOf(const QImage& image)
 void writeBack(const Plane& plane, QImage& image)
 {
     for (int y = 0; y < plane.height; ++y) {
-        const float* line = plane.values.data() + static_cast<ptrdiff_t>(y) * plane.span();
+        const float* line = plane.row(y);
         uchar* out = image.scanLine(y);
         for (int x = 0; x < plane.width; ++x)
             for (int c = 0; c < kChannels; ++c)
