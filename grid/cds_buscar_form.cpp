@@ -2,6 +2,7 @@
 
 #include "data/record_field.h"
 #include "data/record_set.h"
+#include "grid/dialog_font.h"
 #include "grid/field_text_walks.h"
 #include "platform/format_settings.h"
 #include "platform/ui/handler_guard.h"
@@ -27,13 +28,6 @@ constexpr int kFormHeight = 155;
 constexpr int kValueFontPixels = 16;
 constexpr char kPictureProperty[] = "ImageIndex";
 const QString kSearchCaption = QStringLiteral("&Busqueda");
-
-QFont formFont()
-{
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSize(8);
-    return font;
-}
 
 // What the value edit accepts by the kind of search: any text, turned to upper case as it is
 // typed, or a number with the user's decimal separator.
@@ -131,7 +125,7 @@ TfCDSBuscar::TfCDSBuscar(QWidget* owner, RecordField& acampo, TTipoFiltro tipo)
 {
     setObjectName(QStringLiteral("fCDSBuscar"));
     setWindowTitle(QStringLiteral("Buscar y reemplazar ?"));
-    setFont(formFont());
+    setFont(gridDialogFont());
     buildLayout();
     setUpValueEdit();
     connectHandlers();
