@@ -4,6 +4,7 @@
 #include "data/record_set.h"
 #include "grid/dialog_font.h"
 #include "grid/field_text_walks.h"
+#include "grid/search_pictures.h"
 #include "platform/format_settings.h"
 #include "platform/ui/handler_guard.h"
 #include "platform/ui/ui_effects.h"
@@ -79,6 +80,22 @@ QToolButton* toolButton(const char* name)
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setIconSize(QSize(kSearchPictureSize, kSearchPictureSize));
     return button;
+}
+
+void showButton(QToolButton* button, const QString& caption, SearchPicture picture)
+{
+    button->setText(caption);
+    button->setIcon(searchIcon(picture));
+    button->setProperty(kPictureProperty, static_cast<int>(picture));
+}
+
+// Tells the user why a command does not run; false when nothing refuses it.
+bool refused(const QString& refusal)
+{
+    if (refusal.isEmpty())
+        return false;
+    uiEffects().showMessage(refusal);
+    return true;
 }
 
 // Two labelled edits over a button at the right, the layout of the replace and append pages.
@@ -348,19 +365,4 @@ void TfCDSBuscar::btAnadirClick()
         return;
     }
     addTextToField(campo_, eAppendTInicio->text(), eAppendTFin->text());
-}
-
-bool TfCDSBuscar::refused(const QString& refusal)
-{
-    if (refusal.isEmpty())
-        return false;
-    uiEffects().showMessage(refusal);
-    return true;
-}
-
-void TfCDSBuscar::showButton(QToolButton* button, const QString& caption, SearchPicture picture)
-{
-    button->setText(caption);
-    button->setIcon(searchIcon(picture));
-    button->setProperty(kPictureProperty, static_cast<int>(picture));
 }
