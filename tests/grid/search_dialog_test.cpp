@@ -230,13 +230,13 @@ TEST_F(SearchDialogTest, TheGridOpensItOverTheSelectedFieldUntilItCloses)
 {
     grid.setCurrentIndex(model()->index(0, 1)); // NAME
     QString title;
-    whileModal([&] { grid.BuscarEnCampoSel(); },
-               [&](TfCDSBuscar& dialog) {
-                   title = dialog.campo().fieldName();
-                   type(dialog, "eBuscar", "fr");
-                   QTest::mouseClick(button(dialog, "tbNext"), Qt::LeftButton);
-                   pressEscape(dialog);
-               });
+    whileModal<TfCDSBuscar>([&] { grid.BuscarEnCampoSel(); },
+                            [&](TfCDSBuscar& dialog) {
+                                title = dialog.campo().fieldName();
+                                type(dialog, "eBuscar", "fr");
+                                QTest::mouseClick(button(dialog, "tbNext"), Qt::LeftButton);
+                                pressEscape(dialog);
+                            });
     EXPECT_EQ(title, "NAME");
     EXPECT_EQ(currentCode(), "FR");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
