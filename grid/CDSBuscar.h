@@ -4,7 +4,6 @@
 // record; the other two, for text fields only, replace a piece of text in the field of every
 // record or add text at its start or end.
 #include "grid/search_decisions.h"
-#include "grid/search_pictures.h"
 
 #include <QDialog>
 #include <memory>
@@ -49,8 +48,6 @@ private:
     void btReemplazarClick();
     void btAnadirClick();
     bool FormKeyUp(QKeyEvent* event);
-    void showButton(QToolButton* button, const QString& caption, SearchPicture picture);
-    bool refused(const QString& refusal);
 
     RecordField& campo_;
     TTipoFiltro tipo_;

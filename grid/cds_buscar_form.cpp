@@ -2,7 +2,9 @@
 
 #include "data/record_field.h"
 #include "data/record_set.h"
+#include "grid/dialog_font.h"
 #include "grid/field_text_walks.h"
+#include "grid/search_pictures.h"
 #include "platform/format_settings.h"
 #include "platform/ui/handler_guard.h"
 #include "platform/ui/ui_effects.h"
@@ -27,13 +29,6 @@ constexpr int kFormHeight = 155;
 constexpr int kValueFontPixels = 16;
 constexpr char kPictureProperty[] = "ImageIndex";
 const QString kSearchCaption = QStringLiteral("&Busqueda");
-
-QFont formFont()
-{
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSize(8);
-    return font;
-}
 
 // What the value edit accepts by the kind of search: any text, turned to upper case as it is
 // typed, or a number with the user's decimal separator.
@@ -87,6 +82,22 @@ QToolButton* toolButton(const char* name)
     return button;
 }
 
+void showButton(QToolButton* button, const QString& caption, SearchPicture picture)
+{
+    button->setText(caption);
+    button->setIcon(searchIcon(picture));
+    button->setProperty(kPictureProperty, static_cast<int>(picture));
+}
+
+// Tells the user why a command does not run; false when nothing refuses it.
+bool refused(const QString& refusal)
+{
+    if (refusal.isEmpty())
+        return false;
+    uiEffects().showMessage(refusal);
+    return true;
+}
+
 // Two labelled edits over a button at the right, the layout of the replace and append pages.
 QWidget* twoEditsPage(const QString& firstLabel, QLineEdit* first, const QString& secondLabel,
                       QLineEdit* second, QPushButton* button)
@@ -131,7 +142,7 @@ TfCDSBuscar::TfCDSBuscar(QWidget* owner, RecordField& acampo, TTipoFiltro tipo)
 {
     setObjectName(QStringLiteral("fCDSBuscar"));
     setWindowTitle(QStringLiteral("Buscar y reemplazar ?"));
-    setFont(formFont());
+    setFont(gridDialogFont());
     buildLayout();
     setUpValueEdit();
     connectHandlers();
@@ -354,19 +365,4 @@ void TfCDSBuscar::btAnadirClick()
         return;
     }
     addTextToField(campo_, eAppendTInicio->text(), eAppendTFin->text());
-}
-
-bool TfCDSBuscar::refused(const QString& refusal)
-{
-    if (refusal.isEmpty())
-        return false;
-    uiEffects().showMessage(refusal);
-    return true;
-}
-
-void TfCDSBuscar::showButton(QToolButton* button, const QString& caption, SearchPicture picture)
-{
-    button->setText(caption);
-    button->setIcon(searchIcon(picture));
-    button->setProperty(kPictureProperty, static_cast<int>(picture));
 }

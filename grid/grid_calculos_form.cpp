@@ -1,5 +1,6 @@
 #include "grid/CDSGrid.h"
 #include "grid/CDSGrid_calculos.h"
+#include "grid/dialog_font.h"
 #include "grid/dialog_placement.h"
 #include "grid/grid_calculations.h"
 #include "grid/grid_model.h"
@@ -16,16 +17,9 @@ constexpr QRect kGridGeometry(8, 10, 687, 315);
 constexpr QRect kCloseButtonGeometry(620, 331, 75, 25);
 constexpr int kNameSize = 100;
 
-QFont dialogFont()
-{
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSize(8);
-    return font;
-}
-
 QFont boldDialogFont()
 {
-    QFont font = dialogFont();
+    QFont font = gridDialogFont();
     font.setBold(true);
     return font;
 }
@@ -107,7 +101,7 @@ TfCDSGridCalculos::TfCDSGridCalculos(TClientDataSetGrid* owner)
 {
     setObjectName(QStringLiteral("fCDSGridCalculos"));
     setWindowTitle(QStringLiteral("Cálculos"));
-    setFont(dialogFont());
+    setFont(gridDialogFont());
     defineResults();
     buildGrid();
     buildCloseButton();

@@ -69,6 +69,14 @@ QPushButton* fontButton(const char* name)
     return button;
 }
 
+// The font edit shows the font in itself, described by its family and size.
+void showFont(QLineEdit* edit, const QFont& font)
+{
+    edit->setFont(font);
+    edit->setText(fontDescription(font));
+    edit->setCursorPosition(0);
+}
+
 int alignmentPosition(FieldAlignment alignment)
 {
     return static_cast<int>(alignment);
@@ -394,11 +402,4 @@ void TfrmGridSetup::miSelectAllClick(int tag)
         line->setCheckState(markAfter(command, line->checkState()));
     }
     clbFields->viewport()->update();
-}
-
-void TfrmGridSetup::showFont(QLineEdit* edit, const QFont& font)
-{
-    edit->setFont(font);
-    edit->setText(fontDescription(font));
-    edit->setCursorPosition(0);
 }

@@ -50,7 +50,6 @@ private:
     void ColorsCBTitleClick(GridSetupColorPicker* picker, int position);
     void ColorsCBTitleChange();
     void miSelectAllClick(int tag);
-    void showFont(QLineEdit* edit, const QFont& font);
 
     std::vector<TGridSetupItem> items_; // by the index each list line carries
     GridSetupFieldList* clbFields;

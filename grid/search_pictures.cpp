@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 
 namespace {
 struct Ink {
@@ -43,7 +44,6 @@ void paintMagnifier(QPainter& painter, const Ink& ink)
     painter.setBrush(ink.fill.lighter(130));
     painter.drawEllipse(QPointF(9, 9), 6, 6);
 }
-} // namespace
 
 QPixmap searchPicture(SearchPicture picture, bool enabled)
 {
@@ -65,6 +65,7 @@ QPixmap searchPicture(SearchPicture picture, bool enabled)
     }
     return pixmap;
 }
+} // namespace
 
 QIcon searchIcon(SearchPicture picture)
 {

@@ -2,12 +2,10 @@
 // The search dialog's 22 x 22 pictures, from an enabled and a disabled picture list: 0 previous,
 // 1 next, 2 search.
 #include <QIcon>
-#include <QPixmap>
 
 enum class SearchPicture { Previous = 0, Next = 1, Search = 2 };
 
 inline constexpr int kSearchPictureSize = 22;
 
-QPixmap searchPicture(SearchPicture picture, bool enabled);
 // The picture from both lists, as a button shows it enabled and disabled.
 QIcon searchIcon(SearchPicture picture);

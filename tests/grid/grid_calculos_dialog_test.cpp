@@ -3,13 +3,13 @@
 // grid, and closed by the keys and the button.
 #include "grid/CDSGrid_calculos.h"
 #include "grid/grid_fixture.h"
+#include "grid/modal_dialog.h"
 #include "platform/format_settings.h"
 #include "support/qstring_printing.h"
 
 #include <QApplication>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTimer>
 #include <functional>
 
 namespace {
@@ -57,18 +57,11 @@ const QString kTitles = "Etiqueta campo|Nombre campo|Cantidad|Suma|Media|Máximo
 QStringList runCalculos(TClientDataSetGrid& grid, const std::function<void(QDialog&)>& act)
 {
     QStringList seen;
-    QTimer timer;
-    timer.setInterval(10);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        auto* form = qobject_cast<TfCDSGridCalculos*>(QApplication::activeModalWidget());
-        if (form && form->isActiveWindow()) {
-            timer.stop();
-            seen = shownTable(*form);
-            act(*form);
-        }
-    });
-    timer.start();
-    grid.Calculos();
+    whileModal<TfCDSGridCalculos>([&grid] { grid.Calculos(); },
+                                  [&](TfCDSGridCalculos& form) {
+                                      seen = shownTable(form);
+                                      act(form);
+                                  });
     return seen;
 }
 

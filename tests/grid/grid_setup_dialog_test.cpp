@@ -5,6 +5,7 @@
 #include "grid/grid_fixture.h"
 #include "grid/grid_setup_color_picker.h"
 #include "grid/grid_setup_decisions.h"
+#include "grid/modal_dialog.h"
 #include "platform/ui/color_table.h"
 #include "platform/ui/system_colors.h"
 
@@ -85,18 +86,7 @@ protected:
     // Runs the grid's command; `act` plays the user once the window is up and active.
     void runPreferencias(std::function<void(TfrmGridSetup&)> act)
     {
-        QTimer timer;
-        timer.setInterval(10);
-        QObject::connect(&timer, &QTimer::timeout, [&] {
-            // Editors only lose the focus, and store, once the window is active.
-            auto* form = qobject_cast<TfrmGridSetup*>(QApplication::activeModalWidget());
-            if (form && form->isActiveWindow()) {
-                timer.stop();
-                act(*form);
-            }
-        });
-        timer.start();
-        grid.Preferencias();
+        whileModal<TfrmGridSetup>([this] { grid.Preferencias(); }, act);
     }
 
     static QListWidget* fields(QWidget& form) { return form.findChild<QListWidget*>("clbFields"); }

@@ -2,15 +2,13 @@
 // Helpers that drive the search and replace dialog as a user does: find its controls by name,
 // type, click, and read what its search buttons show.
 #include "grid/CDSBuscar.h"
+#include "grid/modal_dialog.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
-#include <functional>
 #include <gtest/gtest.h>
 
 namespace search_dialog {
@@ -65,24 +63,6 @@ inline QString looks(QToolButton* button)
 {
     return button->text() + u'#' + QString::number(button->property("ImageIndex").toInt()) +
            (button->isEnabled() ? QString() : QStringLiteral("-"));
-}
-
-// Runs `command`, which opens the dialog modally; `act` plays the user once it is up.
-inline void whileModal(const std::function<void()>& command,
-                       const std::function<void(TfCDSBuscar&)>& act)
-{
-    QTimer timer;
-    timer.setInterval(10);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<TfCDSBuscar*>(QApplication::activeModalWidget());
-        if (dialog && dialog->isActiveWindow()) {
-            timer.stop();
-            act(*dialog);
-        }
-    });
-    timer.start();
-    command();
-    timer.stop();
 }
 
 // Esc as the keyboard sends it: down, then up.

@@ -32,6 +32,15 @@ protected:
 
     QString currentCode() const { return records.fieldByName("CODE").asString(); }
 
+    // The names as the grid shows them, in the order it shows the records.
+    QStringList shownNames() const
+    {
+        QStringList names;
+        for (int row = 0; row < records.recordCount(); ++row)
+            names << records.displayText(row, records.fieldByName("NAME").index());
+        return names;
+    }
+
     QString messages() const
     {
         QStringList texts;
@@ -155,10 +164,8 @@ TEST_F(SearchDialogTest, ReplacingEnyeByNChangesAndStoresOnlyTheRecordsHoldingIt
     clickCaption(*dialog, "Reemplazar texto");
 
     EXPECT_TRUE(effects.boxes.empty());
-    QStringList names;
-    for (int row = 0; row < records.recordCount(); ++row)
-        names << records.displayText(row, records.fieldByName("NAME").index());
-    EXPECT_EQ(names, QStringList({"Alemania", "Austria", "Espana", "Francia", "nANDÚ Y MAnANA"}));
+    EXPECT_EQ(shownNames(),
+              QStringList({"Alemania", "Austria", "Espana", "Francia", "nANDÚ Y MAnANA"}));
     EXPECT_EQ(records.currentRow(), records.recordCount() - 1);
     EXPECT_EQ(records.state(), RecordState::Browse);
 }
@@ -174,10 +181,7 @@ TEST_F(SearchDialogTest, AppendingPutsTheTextsOnceOnEveryRecordEvenOrderedByTheF
     clickCaption(*dialog, "Añadir texto");
 
     EXPECT_EQ(shownCodes(), "DE AT ES FR");
-    QStringList names;
-    for (int row = 0; row < records.recordCount(); ++row)
-        names << records.displayText(row, records.fieldByName("NAME").index());
-    EXPECT_EQ(names, QStringList({"Z-Alemania'", "Z-Austria'", "Z-España'", "Z-Francia'"}));
+    EXPECT_EQ(shownNames(), QStringList({"Z-Alemania'", "Z-Austria'", "Z-España'", "Z-Francia'"}));
     EXPECT_EQ(currentCode(), "FR");
 }
 
@@ -226,13 +230,13 @@ TEST_F(SearchDialogTest, TheGridOpensItOverTheSelectedFieldUntilItCloses)
 {
     grid.setCurrentIndex(model()->index(0, 1)); // NAME
     QString title;
-    whileModal([&] { grid.BuscarEnCampoSel(); },
-               [&](TfCDSBuscar& dialog) {
-                   title = dialog.campo().fieldName();
-                   type(dialog, "eBuscar", "fr");
-                   QTest::mouseClick(button(dialog, "tbNext"), Qt::LeftButton);
-                   pressEscape(dialog);
-               });
+    whileModal<TfCDSBuscar>([&] { grid.BuscarEnCampoSel(); },
+                            [&](TfCDSBuscar& dialog) {
+                                title = dialog.campo().fieldName();
+                                type(dialog, "eBuscar", "fr");
+                                QTest::mouseClick(button(dialog, "tbNext"), Qt::LeftButton);
+                                pressEscape(dialog);
+                            });
     EXPECT_EQ(title, "NAME");
     EXPECT_EQ(currentCode(), "FR");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
