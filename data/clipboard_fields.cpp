@@ -24,6 +24,22 @@ void assignPastedDate(RecordField& field, const QString& value, const FormatSett
             field.setAsDate(*date);
     }
 }
+
+// Whether the field's type gets a pasted amount cleaned: the small and plain integers, float,
+// currency and the wide fixed-point decimal.
+bool takesPastedAmount(FieldDataType type)
+{
+    switch (type) {
+    case FieldDataType::SmallInt:
+    case FieldDataType::Integer:
+    case FieldDataType::Float:
+    case FieldDataType::Currency:
+    case FieldDataType::FMTBcd:
+        return true;
+    default:
+        return false;
+    }
+}
 } // namespace
 
 bool isClipboardType(FieldDataType type)
@@ -48,20 +64,6 @@ std::vector<RecordField*> copyableClipboardFields(const RecordSet& records)
         if (isCopyable(records.field(i)))
             fields.push_back(&records.field(i));
     return fields;
-}
-
-bool takesPastedAmount(FieldDataType type)
-{
-    switch (type) {
-    case FieldDataType::SmallInt:
-    case FieldDataType::Integer:
-    case FieldDataType::Float:
-    case FieldDataType::Currency:
-    case FieldDataType::FMTBcd:
-        return true;
-    default:
-        return false;
-    }
 }
 
 void assignPastedValue(RecordField& field, const QString& value, bool memoBreaks,

@@ -20,10 +20,6 @@ std::vector<RecordField*> tableClipboardFields(const RecordSet& records);
 // key and have tag 0, whose type travels.
 std::vector<RecordField*> copyableClipboardFields(const RecordSet& records);
 
-// Whether the field's type gets a pasted amount cleaned: the small and plain integers, float,
-// currency and the wide fixed-point decimal.
-bool takesPastedAmount(FieldDataType type);
-
 // Assigns a pasted value to the field of the record being appended. The empty text assigns
 // nothing; amounts are cleaned and lose the thousands separator; dates are normalised and, when
 // the short date format cannot read them, read as year-month-day or else left alone; with

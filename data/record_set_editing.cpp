@@ -4,6 +4,15 @@
 #include "data/record_store.h"
 #include "platform/nif_error.h"
 
+namespace {
+// A required data field is never stored empty.
+void requireValueWhenRequired(const RecordField& field, const QVariant& value)
+{
+    if (field.required() && field.kind() == FieldKind::Data && !value.isValid())
+        throw NifError(QStringLiteral("Field '%1' must have a value").arg(field.fieldName()));
+}
+} // namespace
+
 void RecordSet::append()
 {
     requireWritable();
@@ -42,9 +51,7 @@ void RecordSet::post()
     if (state_ != RecordState::Edit && state_ != RecordState::Insert)
         return;
     for (const auto& field : fields_)
-        if (field->required() && field->kind() == FieldKind::Data &&
-            !pending_[field->index()].isValid())
-            throw NifError(QStringLiteral("Field '%1' must have a value").arg(field->fieldName()));
+        requireValueWhenRequired(*field, pending_[field->index()]);
     storePending();
 }
 
@@ -171,15 +178,12 @@ void RecordSet::setFieldValues(int field, const std::vector<RecordValue>& values
     requireWritable();
     checkBrowseMode();
     const RecordField& target = *fields_.at(field);
-    const bool mustHaveValue = target.required() && target.kind() == FieldKind::Data;
     try {
         for (const RecordValue& change : values) {
             if (change.record.generation != generation_ || !store_->exists(change.record.record))
                 throw NifError(QStringLiteral("Record not found"));
             const QVariant typed = storableValue(target, change.value);
-            if (mustHaveValue && !typed.isValid())
-                throw NifError(
-                    QStringLiteral("Field '%1' must have a value").arg(target.fieldName()));
+            requireValueWhenRequired(target, typed);
             store_->setValue(change.record.record, field, typed);
         }
     } catch (...) {

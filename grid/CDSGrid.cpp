@@ -317,10 +317,12 @@ void TClientDataSetGrid::showSelectedRecords()
     if (!options_.testFlag(dgMultiSelect) || model_->columnCount() == 0)
         return;
     QItemSelection rows;
-    const RecordSet* records = recordSet();
-    for (const Bookmark& record : reachableSelectedRecords()) {
-        const int row = records->rowOfBookmark(record);
-        rows.select(model_->index(row, 0), model_->index(row, model_->columnCount() - 1));
+    if (const RecordSet* records = recordSet()) {
+        // A record the record set no longer presents has no row to mark.
+        for (const Bookmark& record : selectedRecords_) {
+            if (const int row = records->rowOfBookmark(record); row >= 0)
+                rows.select(model_->index(row, 0), model_->index(row, model_->columnCount() - 1));
+        }
     }
     selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
 }

@@ -155,6 +155,19 @@ void copyToClipboard(RecordSet& records, const CopyRequest& request,
     uiEffects().setClipboardText(clipboardTextOf(records, request, selected, delimiter));
 }
 
+// The lines meant to be pasted back into a record set of the same shape: every field that can
+// be pasted, whether or not the grid shows it.
+void copyDuplicableLines(const TClientDataSetGrid& grid, bool header, Records which)
+{
+    if (which == Records::Selected && grid.selectedRecords().empty()) {
+        uiEffects().showMessage(kNothingSelected);
+        return;
+    }
+    RecordSet& records = openRecordSet(grid, kDataSetInactive);
+    copyToClipboard(records, {copyableClipboardFields(records), header, which},
+                    grid.selectedRecords(), grid.DelimClipBoard());
+}
+
 // The clipboard's text; fails when the clipboard holds no text.
 QString clipboardTextToPaste()
 {
@@ -241,59 +254,37 @@ void TClientDataSetGrid::CopyDataSetSelToClipBoard()
 
 void TClientDataSetGrid::CopiarNombresCampos()
 {
-    RecordSet& records = openRecordSet(*this, kDataSetInactive);
-    copyToClipboard(records, {copyableClipboardFields(records), true, Records::None},
-                    selectedRecords_, delimClipBoard_);
+    copyDuplicableLines(*this, true, Records::None);
 }
 
 void TClientDataSetGrid::CopiarLineaDuplicar()
 {
-    RecordSet& records = openRecordSet(*this, kDataSetInactive);
-    copyToClipboard(records, {copyableClipboardFields(records), false, Records::Current},
-                    selectedRecords_, delimClipBoard_);
+    copyDuplicableLines(*this, false, Records::Current);
 }
 
 void TClientDataSetGrid::CopiarLineasSelDuplicar()
 {
-    if (selectedRecords_.empty()) {
-        uiEffects().showMessage(kNothingSelected);
-        return;
-    }
-    RecordSet& records = openRecordSet(*this, kDataSetInactive);
-    copyToClipboard(records, {copyableClipboardFields(records), false, Records::Selected},
-                    selectedRecords_, delimClipBoard_);
+    copyDuplicableLines(*this, false, Records::Selected);
 }
 
 void TClientDataSetGrid::CopiarLineasDuplicar()
 {
-    RecordSet& records = openRecordSet(*this, kDataSetInactive);
-    copyToClipboard(records, {copyableClipboardFields(records), false, Records::All},
-                    selectedRecords_, delimClipBoard_);
+    copyDuplicableLines(*this, false, Records::All);
 }
 
 void TClientDataSetGrid::CopiarLineaNameDuplicar()
 {
-    RecordSet& records = openRecordSet(*this, kDataSetInactive);
-    copyToClipboard(records, {copyableClipboardFields(records), true, Records::Current},
-                    selectedRecords_, delimClipBoard_);
+    copyDuplicableLines(*this, true, Records::Current);
 }
 
 void TClientDataSetGrid::CopiarLineasSelNameDuplicar()
 {
-    if (selectedRecords_.empty()) {
-        uiEffects().showMessage(kNothingSelected);
-        return;
-    }
-    RecordSet& records = openRecordSet(*this, kDataSetInactive);
-    copyToClipboard(records, {copyableClipboardFields(records), true, Records::Selected},
-                    selectedRecords_, delimClipBoard_);
+    copyDuplicableLines(*this, true, Records::Selected);
 }
 
 void TClientDataSetGrid::CopiarLineasNameDuplicar()
 {
-    RecordSet& records = openRecordSet(*this, kDataSetInactive);
-    copyToClipboard(records, {copyableClipboardFields(records), true, Records::All},
-                    selectedRecords_, delimClipBoard_);
+    copyDuplicableLines(*this, true, Records::All);
 }
 
 void TClientDataSetGrid::PegarLineasDuplicar()

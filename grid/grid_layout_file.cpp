@@ -6,9 +6,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <iterator>
 
 namespace {
 const QString kFormatName = QStringLiteral("Moravel NIF column layout");
+const QString kNotALayout = QStringLiteral("no es una disposición de columnas");
 
 const char* const kAlignmentNames[] = {"left", "right", "center"}; // by FieldAlignment
 
@@ -120,7 +122,7 @@ private:
         const auto name = text(key);
         if (!name)
             return std::nullopt;
-        for (int position = 0; position < 3; ++position) {
+        for (int position = 0; position < int(std::size(kAlignmentNames)); ++position) {
             if (*name == QLatin1String(kAlignmentNames[position]))
                 return qtAlignment(static_cast<FieldAlignment>(position));
         }
@@ -156,7 +158,7 @@ private:
 QJsonArray columnsArray(const QJsonObject& root)
 {
     if (root.value(QLatin1String("format")).toString() != kFormatName)
-        throw NifError(QStringLiteral("no es una disposición de columnas"));
+        throw NifError(kNotALayout);
     const QJsonValue version = root.value(QLatin1String("version"));
     if (!version.isDouble() || version.toDouble() < 1)
         throw NifError(QStringLiteral("falta la versión"));
@@ -188,7 +190,7 @@ std::vector<GridColumn> columnLayoutFromJson(const QByteArray& json)
                            .arg(parseError.offset)
                            .arg(parseError.errorString()));
     if (!document.isObject())
-        throw NifError(QStringLiteral("no es una disposición de columnas"));
+        throw NifError(kNotALayout);
     std::vector<GridColumn> columns;
     int number = 0;
     for (const QJsonValue& entry : columnsArray(document.object())) {

@@ -2,6 +2,7 @@
 // for multi-selection.
 #include "grid/CDSGrid.h"
 
+#include "grid/grid_preferences.h"
 #include "platform/ui/handler_guard.h"
 
 #include <QActionGroup>
@@ -26,8 +27,6 @@ void addCommand(TClientDataSetGrid& grid, QMenu& menu, const QString& caption, C
 
 const QString kCopyableNamesCaption =
     QStringLiteral("Copiar nombre de campos \"copiables\" a portapapeles");
-const char16_t* const kPreferenceCaptions[] = {u"Guardar en usuario", u"Guardar en GENERAL",
-                                               u"Borrar en usuario", u"Borrar en GENERAL"};
 constexpr int kColumnPreferenceGroup = 12;
 constexpr int kSortPreferenceGroup = 18;
 } // namespace
@@ -98,8 +97,8 @@ void TClientDataSetGrid::addPreferenceItems(QMenu& submenu, bool sortGroup)
     auto* group = new QActionGroup(&submenu);
     group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     group->setProperty("GroupIndex", sortGroup ? kSortPreferenceGroup : kColumnPreferenceGroup);
-    for (const char16_t* caption : kPreferenceCaptions) {
-        QAction* item = submenu.addAction(QString::fromUtf16(caption));
+    for (const QString& caption : preferenceCaptions()) {
+        QAction* item = submenu.addAction(caption);
         item->setCheckable(true);
         group->addAction(item);
         connect(item, &QAction::triggered, this, [this, item, sortGroup] {

@@ -42,6 +42,14 @@ unsigned char preferenceRequest(const QString& caption, bool ticked)
     return 0;
 }
 
+QStringList preferenceCaptions()
+{
+    QStringList captions;
+    for (const RequestCaption& known : kRequestCaptions)
+        captions << QString::fromUtf16(known.caption);
+    return captions;
+}
+
 SavedSort parseSavedSortText(const QString& text)
 {
     SavedSort sort;

@@ -11,6 +11,8 @@ inline constexpr unsigned char kColumnPreferencesLocked = 243;
 // ("Guardar en usuario" 1, "Guardar en GENERAL" 2, "Borrar en usuario" 255, "Borrar en GENERAL"
 // 254), 0 when it is now unticked.
 unsigned char preferenceRequest(const QString& caption, bool ticked);
+// The captions of the preference items, in the order the menu lists them.
+QStringList preferenceCaptions();
 
 // A saved sort text: "_Fields:" and "DescFields:" each followed by a ";"-separated list up to the
 // next "|" (leading "|" skipped) or the end, and "ixDescending" anywhere for a descending index.

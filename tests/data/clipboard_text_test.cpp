@@ -1,6 +1,7 @@
 // The clipboard's text format: writing lines, cutting text into lines, quoting plain lines,
 // splitting them into values, and the cleaning of pasted amounts and dates.
 #include "data/clipboard_text.h"
+#include "support/case_name.h"
 #include "support/qstring_printing.h"
 
 #include <gtest/gtest.h>
@@ -10,11 +11,6 @@ namespace {
 QString joined(const QStringList& values)
 {
     return values.join(u'|');
-}
-
-template <class Case> std::string caseName(const ::testing::TestParamInfo<Case>& info)
-{
-    return info.param.name;
 }
 
 QString written(const QStringList& values, QChar delimiter = u'\t')

@@ -9,6 +9,7 @@
 #include "platform/format_settings.h"
 #include "platform/nif_error.h"
 #include "platform/ui/handler_guard.h"
+#include "support/case_name.h"
 #include "support/qstring_printing.h"
 #include "support/recording_ui_effects.h"
 
@@ -40,12 +41,6 @@ inline std::vector<FieldDef> clipboardFields()
     fields[9].tag = 1;
     fields[10].kind = FieldKind::Calculated;
     return fields;
-}
-
-// Names the rows of a table of cases after their `name`.
-template <class Case> std::string caseName(const ::testing::TestParamInfo<Case>& info)
-{
-    return info.param.name;
 }
 
 class ClipboardGridTest : public ::testing::Test {
