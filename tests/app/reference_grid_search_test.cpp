@@ -31,18 +31,18 @@ TEST_F(ReferenceGridSearchTest, SearchingNamesForAnStepsThroughTheCountriesHoldi
     selectNameColumn();
     QStringList visited;
     QString nextAtTheEnd;
-    whileModal([&] { states()->BuscarEnCampoSel(); },
-               [&](TfCDSBuscar& dialog) {
-                   search_dialog::type(dialog, "eBuscar", "an");
-                   for (int press = 0; press < 5; ++press) {
-                       QTest::mouseClick(button(dialog, "tbNext"), Qt::LeftButton);
-                       visited << currentName() + u' ' + edit("ePais")->text();
-                   }
-                   QTest::mouseClick(button(dialog, "tbPrior"), Qt::LeftButton);
-                   visited << currentName();
-                   nextAtTheEnd = looks(button(dialog, "tbNext"));
-                   pressEscape(dialog);
-               });
+    whileModal<TfCDSBuscar>([&] { states()->BuscarEnCampoSel(); },
+                            [&](TfCDSBuscar& dialog) {
+                                search_dialog::type(dialog, "eBuscar", "an");
+                                for (int press = 0; press < 5; ++press) {
+                                    QTest::mouseClick(button(dialog, "tbNext"), Qt::LeftButton);
+                                    visited << currentName() + u' ' + edit("ePais")->text();
+                                }
+                                QTest::mouseClick(button(dialog, "tbPrior"), Qt::LeftButton);
+                                visited << currentName();
+                                nextAtTheEnd = looks(button(dialog, "tbNext"));
+                                pressEscape(dialog);
+                            });
     EXPECT_EQ(visited, QStringList({"Alemania DE", "Finlandia FI", "Francia FR", "Gran Bretaña GB",
                                     "Irlanda IE", "Gran Bretaña"}));
     EXPECT_EQ(nextAtTheEnd, "&Siguiente#1");
@@ -54,12 +54,12 @@ TEST_F(ReferenceGridSearchTest, AFilterTypedInTheWindowIsSwitchedOffWithAWarning
     type("eBuscado", "IA");
     ASSERT_LT(states()->model()->rowCount(), 27);
     selectNameColumn();
-    whileModal([&] { states()->BuscarEnCampoSel(); },
-               [&](TfCDSBuscar& dialog) {
-                   search_dialog::type(dialog, "eBuscar", "holanda");
-                   QTest::mouseClick(button(dialog, "tbNext"), Qt::LeftButton);
-                   pressEscape(dialog);
-               });
+    whileModal<TfCDSBuscar>([&] { states()->BuscarEnCampoSel(); },
+                            [&](TfCDSBuscar& dialog) {
+                                search_dialog::type(dialog, "eBuscar", "holanda");
+                                QTest::mouseClick(button(dialog, "tbNext"), Qt::LeftButton);
+                                pressEscape(dialog);
+                            });
     ASSERT_EQ(ui.boxes.size(), 1u);
     EXPECT_EQ(ui.boxes[0].kind, "warning");
     EXPECT_EQ(ui.boxes[0].text, "Filtro desactivado!!\nEsta acción desactiva el filtro actual!!");
@@ -70,20 +70,21 @@ TEST_F(ReferenceGridSearchTest, AFilterTypedInTheWindowIsSwitchedOffWithAWarning
 TEST_F(ReferenceGridSearchTest, TheReadOnlyTableRefusesReplaceAndAppendOnceTheirTextsAreGiven)
 {
     selectNameColumn();
-    whileModal([&] { states()->BuscarEnCampoSel(); },
-               [&](TfCDSBuscar& dialog) {
-                   auto* pages = search_dialog::control<QTabWidget>(dialog, "pcBuscar");
-                   pages->setCurrentIndex(1);
-                   clickCaption(dialog, "Reemplazar texto");
-                   search_dialog::type(dialog, "eTextoBuscado", "ñ");
-                   search_dialog::type(dialog, "eTextoNuevo", "n");
-                   clickCaption(dialog, "Reemplazar texto");
-                   pages->setCurrentIndex(2);
-                   clickCaption(dialog, "Añadir texto");
-                   search_dialog::type(dialog, "eAppendTFin", "!");
-                   clickCaption(dialog, "Añadir texto");
-                   pressEscape(dialog);
-               });
+    whileModal<TfCDSBuscar>([&] { states()->BuscarEnCampoSel(); },
+                            [&](TfCDSBuscar& dialog) {
+                                auto* pages =
+                                    search_dialog::control<QTabWidget>(dialog, "pcBuscar");
+                                pages->setCurrentIndex(1);
+                                clickCaption(dialog, "Reemplazar texto");
+                                search_dialog::type(dialog, "eTextoBuscado", "ñ");
+                                search_dialog::type(dialog, "eTextoNuevo", "n");
+                                clickCaption(dialog, "Reemplazar texto");
+                                pages->setCurrentIndex(2);
+                                clickCaption(dialog, "Añadir texto");
+                                search_dialog::type(dialog, "eAppendTFin", "!");
+                                clickCaption(dialog, "Añadir texto");
+                                pressEscape(dialog);
+                            });
     QStringList texts;
     for (const auto& box : ui.boxes)
         texts << box.text;
