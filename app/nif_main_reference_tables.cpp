@@ -15,9 +15,7 @@
 
 namespace {
 const QColor kUnknownCountry(255, 0, 255);
-} // namespace
 
-namespace {
 // The reference tables' data sources do not start editing when the user types into a grid.
 DataSource* makeDataSource(const char* name, RecordSet& recordSet, QObject* owner)
 {

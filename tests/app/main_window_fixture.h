@@ -38,6 +38,13 @@ protected:
         QTest::keyClicks(e, text);
     }
 
+    // Gives w the keyboard focus; false when it did not arrive.
+    static bool focusOn(QWidget* w)
+    {
+        w->setFocus();
+        return QTest::qWaitFor([w] { return w->hasFocus(); });
+    }
+
     static QColor textColor(const QWidget* w) { return w->palette().color(QPalette::WindowText); }
 
     RecordingUiEffects ui;

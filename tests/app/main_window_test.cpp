@@ -194,8 +194,7 @@ TEST_F(MainWindowTest, UpperCaseFieldsTurnTypedAndPastedLettersIntoCapitals)
 TEST_F(MainWindowTest, TabWalksFromTheVatCheckThroughTheResultToTheCensusArea)
 {
     QWidget* start = control("btComprobar");
-    start->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([start] { return start->hasFocus(); }));
+    ASSERT_TRUE(focusOn(start));
     QStringList walk;
     for (int step = 0; step < 5; ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

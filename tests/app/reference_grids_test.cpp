@@ -58,8 +58,7 @@ TEST_F(ReferenceGridsTest, MovingThroughTheMemberStatesWritesEachCodeIntoEPais)
     QLineEdit* pais = edit("ePais");
     const QColor known = pais->palette().color(QPalette::Base);
     // Only a code the user types is looked up, so the edit must have the focus.
-    pais->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([pais] { return pais->hasFocus(); }));
+    ASSERT_TRUE(focusOn(pais));
     type("ePais", "XX");
     const QColor unknown(255, 0, 255);
     ASSERT_EQ(pais->palette().color(QPalette::Base), unknown);
@@ -73,8 +72,7 @@ TEST_F(ReferenceGridsTest, MovingThroughTheMemberStatesWritesEachCodeIntoEPais)
     EXPECT_EQ(pais->palette().color(QPalette::Base), unknown)
         << "a code the grid writes is not looked up";
 
-    pais->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([pais] { return pais->hasFocus(); }));
+    ASSERT_TRUE(focusOn(pais));
     type("ePais", "FR");
     EXPECT_EQ(pais->palette().color(QPalette::Base), known);
     EXPECT_EQ(cell(states, states->currentIndex().row(), 0), "FR");

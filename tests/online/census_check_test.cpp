@@ -188,6 +188,7 @@ TEST_F(CensusCheckTest, FollowsARedirectWithThePostAndStopsAfterFifteen)
     EXPECT_EQ(received.back().method, "POST");
     EXPECT_EQ(received.back().body, received.front().body);
 }
+
 TEST_F(CensusCheckTest, RefusesARedirectToPlainHttp)
 {
     LocalTestServer plain([](const httplib::Request&, httplib::Response& response) {
@@ -200,5 +201,4 @@ TEST_F(CensusCheckTest, RefusesARedirectToPlainHttp)
     EXPECT_EQ(server->requests().size(), 1u);
     EXPECT_TRUE(plain.requests().empty()) << "the NIF and name went out unencrypted";
 }
-
 } // namespace

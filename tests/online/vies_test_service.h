@@ -3,16 +3,12 @@
 // envelope with an empty header, types under "ns2:"), and a fixture with a proxy pointed at it.
 #include "local_test_server.h"
 #include "online/check_vat_service.h"
+#include "support/qstring_printing.h"
 #include "vies_test_replies.h"
 
 #include <gtest/gtest.h>
 #include <mutex>
 #include <string>
-
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 // What the stand-in answers.
 struct ViesCannedReply {

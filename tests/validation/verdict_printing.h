@@ -1,13 +1,9 @@
 #pragma once
 // Readable failure messages for verdicts and texts.
+#include "support/qstring_printing.h"
 #include "validation/verdict.h"
 
 #include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 inline void PrintTo(const Verdict& verdict, std::ostream* out)
 {
