@@ -4,16 +4,12 @@
 #include "data/record_set.h"
 #include "platform/format_settings.h"
 #include "platform/nif_error.h"
+#include "support/qstring_printing.h"
 
 #include <QStringList>
 #include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 inline void PrintTo(const QStringList& texts, std::ostream* out)
 {
